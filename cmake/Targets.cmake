@@ -1,0 +1,53 @@
+# One folder is one target, made of the sources that lie in it. A new folder with a CMakeLists.txt joins the build by
+# itself, so that adding a game edits no list.
+
+# Adds every topmost folder below `parent` that has a CMakeLists.txt.
+function(korvello_add_subdirectories parent)
+    file(GLOB entries CONFIGURE_DEPENDS ${parent}/*)
+    foreach(entry IN LISTS entries)
+        if(EXISTS ${entry}/CMakeLists.txt)
+            add_subdirectory(${entry})
+        elseif(IS_DIRECTORY ${entry})
+            korvello_add_subdirectories(${entry})
+        endif()
+    endforeach()
+endfunction()
+
+# The sources in the given folders (by default the current one) and below them.
+function(korvello_sources result)
+    set(folders ${ARGN})
+    if(NOT folders)
+        set(folders ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    list(TRANSFORM folders APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folders})
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# korvello_library(<name> [FOLDERS <folder>...] [PUBLIC <library>...] [PRIVATE <library>...])
+# A file called main.cpp is left for the program that the folder also builds.
+function(korvello_library name)
+    cmake_parse_arguments(arg "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+    korvello_sources(sources ${arg_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+endfunction()
+
+# korvello_test(<name> [THREADED] [FOLDERS <folder>...] LIBRARIES <library>...)
+# THREADED tests also run under the thread sanitizer.
+function(korvello_test name)
+    cmake_parse_arguments(arg "THREADED" "" "FOLDERS;LIBRARIES" ${ARGN})
+    korvello_sources(sources ${arg_FOLDERS})
+    add_executable(${name} ${sources})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+    target_compile_options(${name} PRIVATE -O1)
+    target_link_libraries(${name} PRIVATE test_support ${arg_LIBRARIES})
+    set(label plain)
+    if(arg_THREADED)
+        set(label threads)
+    endif()
+    gtest_discover_tests(${name} TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES LABELS ${label})
+endfunction()

@@ -1,0 +1,21 @@
+// The time. Under test it is virtual: it moves only with the frames, and the day is fixed.
+#pragma once
+
+#include <ctime>
+#include <optional>
+
+namespace engine {
+
+class Clock {
+public:
+    /// Seconds on a clock that never goes back. Safe on any thread, so a search can be timed by it.
+    static double now();
+    /// The day of the month in local time, 1 to 31.
+    static int dayOfMonth();
+
+    /// Stops the clock at a calendar time, from which only `advance` moves it; without one it is the real clock again.
+    static void setVirtual(std::optional<std::time_t> start);
+    static void advance(double seconds);
+};
+
+}  // namespace engine
