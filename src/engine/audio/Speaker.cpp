@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/audio/Music.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,17 @@ namespace {
 constexpr int kBufferFrames = 1024;
 constexpr int kEffectsAtOnce = 24;
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, ALSA fills the terminal with complaints. It is SDL's library, so it may not be there.
+void silenceAlsa() {
+    using Handler = decltype(&ignoreComplaint);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(ignoreComplaint);
+}
+
 bool openMixer() {
+    silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     constexpr int kNoFormatChanges = 0;
     if (Mix_OpenAudioDevice(SoundDecoder::kSampleRate, AUDIO_S16SYS, SoundDecoder::kChannels, kBufferFrames, nullptr,
