@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/Stage.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
@@ -19,6 +20,7 @@ Runtime::Runtime(const Settings& settings) {
 }
 
 Runtime::~Runtime() {
+    Stage::getInstance()->clear();
     // Each of these can free objects whose destructors leave more for the others.
     for (int before = -1; before != Object::getLiveCount();) {
         before = Object::getLiveCount();

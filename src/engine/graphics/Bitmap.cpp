@@ -1,0 +1,82 @@
+#include "engine/graphics/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/graphics/SdlHandle.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+/// A big-endian number; bytes beyond the end count as zero.
+std::uint32_t numberAt(std::string_view bytes, std::size_t offset, std::size_t length) {
+    std::uint32_t number = 0;
+    for (std::size_t i = offset; i < offset + length; ++i) {
+        number = number << 8 | (i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0);
+    }
+    return number;
+}
+
+/// The longer side that a file claims, read before any memory is spent on it. Empty unless it is a PNG or a JPEG.
+std::optional<std::uint32_t> claimedSide(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG") && numberAt(bytes, 12, 4) == numberAt("IHDR", 0, 4)) {
+        return std::max(numberAt(bytes, 16, 4), numberAt(bytes, 20, 4));
+    }
+    if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+    for (std::size_t segment = 2; numberAt(bytes, segment, 1) == 0xFF; segment += 2 + numberAt(bytes, segment + 2, 2)) {
+        const std::uint32_t marker = numberAt(bytes, segment + 1, 1);
+        const bool hasLength = marker >= 0xDA ? marker != 0xFF : marker >= 0xC0 && marker < 0xD0;
+        if (!hasLength) break;
+        const bool startsFrame = marker < 0xD0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startsFrame) return std::max(numberAt(bytes, segment + 5, 2), numberAt(bytes, segment + 7, 2));
+    }
+    return std::nullopt;
+}
+
+void premultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels) {
+        if (pixel.a == 255) continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    }
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::load(std::string_view path) {
+    const auto bytes = Files::read(path);
+    if (!bytes) return std::nullopt;
+
+    const auto side = claimedSide(*bytes);
+    if (!side || *side > kMaxSide) {
+        logError("cannot load the picture {}: {}", path, side ? "it is too large" : "it is neither PNG nor JPEG");
+        return std::nullopt;
+    }
+
+    SdlHandle<SDL_Surface> surface(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) {
+        logError("cannot load the picture {}: {}", path, SDL_GetError());
+        return std::nullopt;
+    }
+
+    Bitmap bitmap(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * int{sizeof(Pixel)});
+    premultiply(bitmap);
+    return bitmap;
+}
+
+bool Bitmap::save(const std::string& fullPath) const {
+    const SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(pixels.data()), width, height, 32, width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32));
+    if (surface && IMG_SavePNG(surface.get(), fullPath.c_str()) == 0) return true;
+    logError("cannot write the picture {}: {}", fullPath, SDL_GetError());
+    return false;
+}
+
+}  // namespace engine

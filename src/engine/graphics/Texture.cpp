@@ -1,0 +1,15 @@
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t lastId = 0;
+
+}  // namespace
+
+Texture::Texture(Bitmap bitmap)
+    : size_{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)},
+      id_(++lastId),
+      bitmap_(std::move(bitmap)) {}
+
+}  // namespace engine

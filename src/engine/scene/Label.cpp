@@ -1,0 +1,34 @@
+#include "engine/scene/Label.h"
+
+#include "engine/graphics/DrawList.h"
+#include "engine/text/Font.h"
+
+namespace engine {
+
+Label::Label(std::string_view text, const TextStyle& style) : text_(text), style_(style), font_(Font::open(style)) {
+    setAnchor(kCenter);
+    rasterise();
+}
+
+void Label::setText(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    rasterise();
+}
+
+void Label::setTextColor(Color color) {
+    if (std::exchange(style_.color, color) != color) rasterise();
+}
+
+void Label::rasterise() {
+    RenderedText rendered = font_ ? font_->render(text_, style_) : RenderedText{};
+    setContentSize(rendered.size);
+    picture_ = SpriteFrame(rendered.bitmap.pixels.empty() ? nullptr : new Texture(std::move(rendered.bitmap)));
+}
+
+void Label::draw(DrawList& list, const Placement& placement) const {
+    const Size size = picture_.area.size;
+    list.addPicture(picture_, {getContentSize().at(kCenter) - size.at(kCenter), size}, placement);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// A font file opened at one size and outline width, shared by the labels that use it and closed with the last of them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Geometry.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/text/TextStyle.h"
+
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's name for it
+
+namespace engine {
+
+struct RenderedText {
+    Size size;      ///< What the lines take up.
+    Bitmap bitmap;  ///< Larger by the same margin all round, for the outline and overhanging glyphs.
+};
+
+class Font {
+public:
+    /// Null, with an error in the log, if the file is missing or damaged.
+    static std::shared_ptr<Font> open(const TextStyle& style);
+
+    bool hasGlyph(char32_t character) const;
+    /// A character that the font lacks is logged and left out.
+    RenderedText render(std::string_view text, const TextStyle& style) const;
+
+private:
+    using Face = std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)>;
+
+    Font(std::string_view path, Face plain, Face outlined);
+
+    static Face openFace(const TextStyle& style, int outlineWidth);
+    std::u32string printable(std::string_view text) const;
+    int measure(std::u32string_view line) const;
+
+    std::string path_;
+    Face plain_;
+    Face outlined_;
+};
+
+}  // namespace engine
