@@ -1,0 +1,27 @@
+#include "engine/io/HttpClient.h"
+
+#include <utility>
+
+#include "engine/core/MainThread.h"
+#include "engine/io/HttpWorker.h"
+
+namespace engine {
+
+HttpClient::HttpClient() : callbacks_(std::make_shared<Callbacks>()) {}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::get(const std::string& url, Callback callback) {
+    const int id = nextId_++;
+    callbacks_->emplace(id, std::move(callback));
+
+    auto answer = [id, waiting = std::weak_ptr(callbacks_)](Response response) {
+        postToMainThread([id, waiting, response = std::move(response)] {
+            if (const auto callbacks = waiting.lock()) callbacks->extract(id).mapped()(response);
+        });
+    };
+    if (!worker_) worker_ = std::make_unique<HttpWorker>();
+    worker_->add({.url = url, .connectTimeout = connectTimeout_, .answer = answer});
+}
+
+}  // namespace engine

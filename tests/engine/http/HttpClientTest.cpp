@@ -1,0 +1,107 @@
+#include <thread>
+#include <vector>
+
+#include "engine/core/MainThread.h"
+#include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
+#include "loopback/LoopbackServer.h"
+#include "support/EngineTest.h"
+
+using engine::HttpClient;
+using namespace std::string_literals;
+
+namespace {
+
+class HttpClientTest : public EngineTest {
+protected:
+    HttpClient::Response fetch(const std::string& url) {
+        HttpClient::Response result;
+        bool isAnswered = false;
+        HttpClient::getInstance()->get(url, [&, main = std::this_thread::get_id()](const auto& response) {
+            EXPECT_EQ(std::this_thread::get_id(), main);
+            result = response;
+            isAnswered = true;
+        });
+        EXPECT_TRUE(repeatUntil(engine::runPostedTasks, [&] { return isAnswered; })) << url;
+        return result;
+    }
+
+    std::string at(const std::string& path) const { return server.getOrigin() + path; }
+
+    LoopbackServer server;
+};
+
+TEST_F(HttpClientTest, BringsTheWholeBodyThroughRedirects) {
+    const std::string body = "a\0b\xff"s + std::string(HttpClient::kMaxBodySize - 4, 'x');
+    server.serve("/old", {.body = "moved", .status = 302, .location = at("/new")});
+    server.serve("/new", {.body = body});
+    server.serve("/empty", {});
+
+    EXPECT_TRUE(fetch(at("/old")) == body);
+    EXPECT_EQ(fetch(at("/empty")), "");
+}
+
+TEST_F(HttpClientTest, AnythingButAWholeSuccessfulAnswerIsAFailure) {
+    server.serve("/broken", {.body = "sorry", .status = 500});
+    server.serve("/half", {.body = "half", .isCutShort = true});
+    server.serve("/huge", {.body = std::string(HttpClient::kMaxBodySize + 1, 'x')});
+    server.serve("/circle", {.status = 302, .location = at("/circle")});
+    server.serve("/fine", {.body = "fine"});
+
+    for (const auto& url : {at("/missing"), at("/broken"), at("/half"), at("/huge"), at("/circle"), at("/fine\0.png"s),
+                            std::string(LoopbackServer::kRefusingOrigin), ""s}) {
+        EXPECT_FALSE(fetch(url).has_value()) << url;
+    }
+    EXPECT_EQ(fetch(at("/fine")), "fine");
+}
+
+TEST_F(HttpClientTest, SpeaksNoOtherProtocolEvenWhenRedirected) {
+    const std::string file = folder.getPath() + "secret";
+    ASSERT_TRUE(engine::Files::writeAtomically(file, "secret"));
+    // Sent by gopher, this selector is a valid HTTP request, which the server would count.
+    const std::string smuggled = "gopher" + at("/_GET%20/inner%20HTTP/1.0%0d%0a").substr(4);
+
+    for (const auto& url : {"file://" + file, smuggled}) {
+        server.serve("/redirect", {.status = 302, .location = url});
+        EXPECT_EQ(fetch(url), std::nullopt) << url;
+        EXPECT_EQ(fetch(at("/redirect")), std::nullopt) << url;
+    }
+    EXPECT_EQ(server.countRequests("/inner"), 0);
+}
+
+TEST_F(HttpClientTest, EachOfManyRequestsGetsItsOwnAnswerWhileAnotherHangs) {
+    server.serve("/silent", {.isHeld = true});
+    HttpClient::getInstance()->get(at("/silent"), [](const auto&) { ADD_FAILURE(); });
+
+    constexpr int kCount = 30;
+    int answered = 0;
+    for (int i = 0; i < kCount; ++i) {
+        const std::string path = "/" + std::to_string(i);
+        server.serve(path, {.body = path});
+        HttpClient::getInstance()->get(at(path), [&answered, path](const auto& response) {
+            EXPECT_EQ(response, path);
+            ++answered;
+        });
+    }
+    EXPECT_TRUE(repeatUntil(engine::runPostedTasks, [&] { return answered == kCount; }));
+}
+
+TEST_F(HttpClientTest, EndingBreaksOffRequestsAndDropsAnswersThatWait) {
+    const engine::Ref<engine::Object> held = engine::create<engine::Object>();
+    const auto unwanted = [held](const auto&) { ADD_FAILURE() << "answered after the end"; };
+    server.serve("/silent", {.isHeld = true});
+    // The first address fails at once, so its answer is waiting by the time the server sees the other request.
+    HttpClient::getInstance()->get("\0"s, unwanted);
+    HttpClient::getInstance()->get(at("/silent"), unwanted);
+    ASSERT_TRUE(repeatUntil([] {}, [&] { return server.countRequests("/silent") == 1; }));
+
+    // Far below the read time-out, which is what a client that waited for its requests would take.
+    const auto start = std::chrono::steady_clock::now();
+    HttpClient::releaseInstance();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+
+    server.serve("/silent", {.body = "late"});
+    EXPECT_EQ(fetch(at("/silent")), "late");
+}
+
+}  // namespace
