@@ -13,6 +13,7 @@
 namespace engine {
 
 Runtime::Runtime(const Settings& settings) {
+    becomeMainThread();
     Files::setFolders(settings.resourceRoot, settings.writableFolder);
     setLanguage(settings.language);
     seedRandom(settings.seed ? *settings.seed : std::random_device()());

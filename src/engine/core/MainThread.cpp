@@ -1,11 +1,15 @@
 #include "engine/core/MainThread.h"
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace engine {
 namespace {
+
+std::atomic<std::thread::id> mainThread;
 
 struct Queue {
     std::mutex mutex;
@@ -28,6 +32,14 @@ std::vector<std::function<void()>> takeTasks() {
 void postToMainThread(std::function<void()> task) {
     const std::lock_guard lock(theQueue().mutex);
     theQueue().tasks.push_back(std::move(task));
+}
+
+bool isMainThread() {
+    return std::this_thread::get_id() == mainThread;
+}
+
+void becomeMainThread() {
+    mainThread = std::this_thread::get_id();
 }
 
 void runPostedTasks() {
