@@ -23,6 +23,7 @@ endif()
 if(KORVELLO_SANITIZE)
     add_compile_options(-fsanitize=${KORVELLO_SANITIZE} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${KORVELLO_SANITIZE})
+    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignore.txt>)
 endif()
 
 find_program(CCACHE ccache)

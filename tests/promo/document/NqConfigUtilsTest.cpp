@@ -1,0 +1,55 @@
+#include "engine/io/Files.h"
+#include "promo/NqConfigUtils.h"
+#include "support/EngineTest.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+using NqConfigUtilsTest = EngineTest;
+
+TEST_F(NqConfigUtilsTest, VersionsCompareByTheirFirstDifferingNumberAndThenByLength) {
+    const struct {
+        const char* lhs;
+        const char* rhs;
+        int result;
+    } cases[] = {
+        {"1.2.0", "1.2.0", 0}, {"1.10", "1.2", 8},    {"1.1.9", "1.2.0", -1}, {"1.0", "1.0.0", -1},
+        {"1.0.0", "1.0", 1},   {"1.0.a", "1.0.b", 0}, {"2.0-beta", "2.0", 0}, {"1.a.1", "1.b.3", -2},
+        {"1.01", "1.1", 0},    {"1.2.", "1.2", 0},    {"1..2", "1.0.2", 0},   {".5", "0.4", 1},
+        {"", "1.0", 1},        {"", "", 1},           {"1.0", "", -1},        {"0", "2147483647", -2147483647},
+    };
+    for (const auto& [lhs, rhs, result] : cases) {
+        EXPECT_EQ(NqConfigUtils::compareVersions(lhs, rhs), result) << lhs << " against " << rhs;
+    }
+}
+
+TEST_F(NqConfigUtilsTest, NumbersTooLongForAnyIntegerKeepTheirOrder) {
+    const std::string zeros(30, '0');
+    const std::string rising[] = {"0", zeros + "7", "2147483648", "4294967296", "1" + zeros, "02" + zeros, "3" + zeros};
+    for (const auto& older : rising) {
+        EXPECT_EQ(NqConfigUtils::compareVersions(older, "0" + older), 0) << older;
+        for (const auto* newer = &older + 1; newer != std::end(rising); ++newer) {
+            EXPECT_LT(NqConfigUtils::compareVersions(older, *newer), 0) << older << " against " << *newer;
+            EXPECT_GT(NqConfigUtils::compareVersions(*newer, older), 0) << *newer << " against " << older;
+        }
+    }
+}
+
+TEST_F(NqConfigUtilsTest, APictureIsKnownByItsFileNameWhichCannotLeaveTheFolder) {
+    const std::string pictures = folder.getPath() + "nq_ad_imgs/";
+    ASSERT_TRUE(engine::Files::createFolder(pictures));
+    ASSERT_TRUE(engine::Files::writeAtomically(pictures + "a.png", "a"));
+
+    EXPECT_TRUE(NqConfigUtils::isImgDownloaded(""));
+    EXPECT_TRUE(NqConfigUtils::isImgDownloaded("http://host/x/../../a.png"));
+    EXPECT_FALSE(NqConfigUtils::isImgDownloaded("http://host/b.png"));
+
+    for (const auto& url : {"a.png"s, "http://host/"s, "http://host/."s, "http://host/.."s, "http://host/..\\a.png"s,
+                            "http://host/a.png\0b"s}) {
+        EXPECT_EQ(NqConfigUtils::getImgPath(url), std::nullopt) << url;
+        EXPECT_FALSE(NqConfigUtils::isImgDownloaded(url)) << url;
+    }
+}
+
+}  // namespace
