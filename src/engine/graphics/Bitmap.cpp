@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kPngStart = "\x89PNG";
+
 /// A big-endian number; bytes beyond the end count as zero.
 std::uint32_t numberAt(std::string_view bytes, std::size_t offset, std::size_t length) {
     std::uint32_t number = 0;
@@ -22,7 +24,7 @@ std::uint32_t numberAt(std::string_view bytes, std::size_t offset, std::size_t l
 
 /// The longer side that a file claims, read before any memory is spent on it. Empty unless it is a PNG or a JPEG.
 std::optional<std::uint32_t> claimedSide(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG") && numberAt(bytes, 12, 4) == numberAt("IHDR", 0, 4)) {
+    if (bytes.starts_with(kPngStart) && numberAt(bytes, 12, 4) == numberAt("IHDR", 0, 4)) {
         return std::max(numberAt(bytes, 16, 4), numberAt(bytes, 20, 4));
     }
     if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
@@ -34,6 +36,15 @@ std::optional<std::uint32_t> claimedSide(std::string_view bytes) {
         if (startsFrame) return std::max(numberAt(bytes, segment + 5, 2), numberAt(bytes, segment + 7, 2));
     }
     return std::nullopt;
+}
+
+/// Only as the format whose size was checked: left to guess, SDL_image might take the same bytes for another.
+SdlHandle<SDL_Surface> decode(std::string_view bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return nullptr;
+    SdlHandle<SDL_Surface> surface(bytes.starts_with(kPngStart) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
+    SDL_RWclose(source);
+    return surface;
 }
 
 void premultiply(Bitmap& bitmap) {
@@ -55,7 +66,7 @@ std::optional<Bitmap> Bitmap::load(std::string_view path) {
         return std::nullopt;
     }
 
-    SdlHandle<SDL_Surface> surface(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+    SdlHandle<SDL_Surface> surface = decode(*bytes);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
