@@ -1,0 +1,37 @@
+#include "app/Games.h"
+
+#include "shared/Dialog.h"
+
+namespace {
+
+void onEnterGomoku() {}
+
+void onEnterHalma() {}
+
+void onEnterLudo() {}
+
+void onEnterReversi() {}
+
+void onEnterCnChess() {}
+
+void onEnterTetris() {}
+
+void onEnterSudoku() {}
+
+// clang-format off
+constexpr GameEntry kGames[] = {
+    {0, "gomoku",  GameTagType::Board,  onEnterGomoku},
+    {1, "halma",   GameTagType::Board,  onEnterHalma},
+    {2, "ludo",    GameTagType::Board,  onEnterLudo},
+    {3, "reversi", GameTagType::Board,  onEnterReversi},
+    {4, "cnchess", GameTagType::Board,  onEnterCnChess},
+    {6, "tetris",  GameTagType::Casual, onEnterTetris},
+    {7, "sudoku",  GameTagType::Casual, onEnterSudoku},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const GameEntry> allGames() {
+    return kGames;
+}

@@ -1,0 +1,33 @@
+// A test that plays the real application by touches. It begins with the program just started: `enterHall` passes the
+// logo, and `relaunch` is a kill and a new start.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "drive/Harness.h"
+#include "support/LoggedErrors.h"
+
+class ScreenTest : public testing::Test, public Harness {
+protected:
+    ~ScreenTest() override;
+
+    /// Waits out the logo.
+    void enterHall();
+    /// Kills the program, starts it again and waits out the logo.
+    void relaunch();
+    bool isInHall() const;
+
+    using Harness::tap;
+    /// Taps the topmost visible sprite or label of that name, once any dialog's entrance is over. It fails the test if
+    /// there is none. A caption may be named without its "_en".
+    void tap(std::string_view name);
+    bool isShown(std::string_view name) const { return locate(name).has_value(); }
+    int countShown(std::string_view name) const;
+
+    /// How often the host was asked for `method` since the host calls were last taken.
+    int takeHostCallCount(std::string_view method);
+
+private:
+    std::optional<engine::Rect> locate(std::string_view name) const;
+};
