@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "bake/Job.h"
+
+namespace bake {
+
+inline constexpr int kSampleRate = 44100;
+
+/// A stretch of sound: interleaved samples, with full scale at 1.
+struct Audio {
+    int channels = 1;
+    std::vector<float> samples;
+
+    size_t samplesIn(double seconds) const;
+    float peak() const;
+
+    /// The root mean square of the loudest stretch of that length.
+    double loudness(double seconds) const;
+
+    /// Scales the sound so that its `loudness(seconds)` is `decibels`, or as near as it gets without clipping.
+    void level(double decibels, double seconds);
+    void amplify(double gain);
+
+    /// Adds `other`, starting `seconds` in.
+    void mix(const Audio& other, double seconds, double gain);
+
+    /// Drops the inaudible end, and fades out what is left.
+    void trimTail();
+
+    /// Cuts the sound to `length` samples and adds the rest to its start, where it is heard when the sound loops.
+    void foldTail(size_t length);
+
+    /// The sound after a chain of sox effects.
+    Audio throughSox(const Job& job, const Strings& effects) const;
+
+    /// Writes the sound in the format of the resource's extension.
+    void save(Job& job, const std::string& resource) const;
+};
+
+double gainOf(double decibels);
+
+}  // namespace bake
