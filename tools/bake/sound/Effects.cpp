@@ -1,5 +1,6 @@
 #include "bake/sound/Effects.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "bake/Failure.h"
@@ -104,7 +105,9 @@ void bakeEffects(Job& job, const Path& table) {
     for (Effect& effect : effects) {
         within(table.string() + ": " + effect.resource, [&] {
             Audio& audio = effect.audio;
-            audio.level(kEffectDecibels + effect.decibels, kLoudnessSeconds);
+            // A click is held down by its peak before it is loud enough, so softening has to come after levelling.
+            audio.level(kEffectDecibels + std::max(effect.decibels, 0.0), kLoudnessSeconds);
+            audio.amplify(gainOf(std::min(effect.decibels, 0.0)));
             audio.trimTail();
             // Decoders do not recognise an mp3 of only a frame or two.
             audio.samples.resize(std::max(audio.samples.size(), audio.samplesIn(kMp3LeastSeconds)));
