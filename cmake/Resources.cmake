@@ -3,6 +3,7 @@
 set(KORVELLO_BAKE_DIR ${PROJECT_BINARY_DIR}/bake)
 add_custom_target(resources ALL)
 add_custom_target(svg_fragments)
+add_custom_target(generated_resources)
 
 # korvello_svg_fragment(<area>/<name>.svg <tool> [<argument>...])
 # What the tool prints is found by the drawings as if it were the file assets/<area>/<name>.svg.
@@ -36,7 +37,7 @@ function(korvello_generated_resource path tool)
                        COMMAND ${tool} ${arg_UNPARSED_ARGUMENTS} ${output})
     string(MAKE_C_IDENTIFIER resource_${path} target)
     add_custom_target(${target} DEPENDS ${output})
-    add_dependencies(resources ${target})
+    add_dependencies(generated_resources ${target})
 
     set(receipt ${KORVELLO_BAKE_DIR}/receipts/${target})
     file(CONFIGURE OUTPUT ${receipt} CONTENT "source|${tool}\nmade|${path}\n")
