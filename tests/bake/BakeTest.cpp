@@ -1,9 +1,9 @@
 #include "BakeTest.h"
 
-// These libraries keep caches for the life of the process.
+// Fontconfig keeps its caches for the life of the process.
 extern "C" __attribute__((visibility("default"))) const char*
 __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig\nleak:libglib-2.0\n";
+    return "leak:libfontconfig\n";
 }
 
 BakeTest::BakeTest() {

@@ -42,7 +42,9 @@ double toNumber(std::string_view text) {
 std::u32string codePoints(const std::string& text) {
     if (!g_utf8_validate(text.c_str(), -1, nullptr)) fail("the text is not UTF-8");
     std::u32string result;
-    for (const char* at = text.c_str(); *at; at = g_utf8_find_next_char(at, nullptr)) result += g_utf8_get_char(at);
+    for (const char* at = text.c_str(); *at; at = g_utf8_find_next_char(at, nullptr)) {
+        result += static_cast<char32_t>(g_utf8_get_char(at));
+    }
     return result;
 }
 
