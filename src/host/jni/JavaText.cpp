@@ -42,7 +42,8 @@ std::string fromJavaString(JNIEnv& env, jstring string) {
         const jchar unit = units[i];
         const bool isHigh = isSurrogate(unit, kHighSurrogate);
         if (isHigh && i + 1 < units.size() && isSurrogate(units[i + 1], kLowSurrogate)) {
-            characters += kFirstPaired + ((unit & kSurrogateMask) << kSurrogateBits | (units[++i] & kSurrogateMask));
+            characters.push_back(kFirstPaired +
+                                 ((unit & kSurrogateMask) << kSurrogateBits | (units[++i] & kSurrogateMask)));
         } else {
             characters += isHigh || isSurrogate(unit, kLowSurrogate) ? kReplacement : unit;
         }
