@@ -1,33 +1,7 @@
-#include <cstdlib>
-
-#include "app/KorvelloApp.h"
-#include "engine/Runtime.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
+#include "app/Program.h"
 #include "engine/io/Files.h"
-#include "engine/io/Store.h"
-#include "engine/window/MainLoop.h"
-
-using namespace engine;
+#include "host/desktop/DesktopHost.h"
 
 int main() {
-    logDebug("main: starting");
-    const std::string resourceRoot = Files::defaultResourceRoot();
-    if (!Files::isFolder(resourceRoot)) {
-        logError("there are no resources at {}", resourceRoot);
-        return EXIT_FAILURE;
-    }
-    const auto window = Window::open(KorvelloApp::getWindowSettings());
-    if (!window) return EXIT_FAILURE;
-
-    const Runtime runtime(
-        {.resourceRoot = resourceRoot, .writableFolder = Files::defaultWritableFolder(), .language = systemLanguage()});
-    window->setIcon("icon.png");
-    Audio::getInstance()->openDevice();
-
-    KorvelloApp application;
-    application.onLaunched();
-    runMainLoop(*window, application);
-    Store::getInstance()->flush();  // a last try for whatever could not be written earlier
-    return EXIT_SUCCESS;
+    return runProgram(engine::Files::defaultResourceRoot(), std::make_unique<DesktopHost>(Desktop::real()));
 }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "host/desktop/DesktopHost.h"
 
 using namespace engine;
 using Seconds = std::chrono::duration<double>;
@@ -25,7 +26,7 @@ void Harness::restart() {
     stop();
     runtime_.emplace(settings);
     Audio::getInstance()->setObserver([this](const std::string& path) { sounds_.push_back(path); });
-    Host::install(std::make_unique<RecordingHost>(nullptr, hostCalls_));
+    Host::install(std::make_unique<RecordingHost>(std::make_unique<DesktopHost>(Desktop()), hostCalls_));
     application_.onLaunched();
 }
 

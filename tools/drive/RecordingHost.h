@@ -12,13 +12,12 @@ struct HostCall {
 
 class RecordingHost : public Host {
 public:
-    /// Without an inner host, no method is found.
     RecordingHost(std::unique_ptr<Host> inner, std::vector<HostCall>& calls)
         : inner_(std::move(inner)), calls_(calls) {}
 
     std::optional<Value> call(const Method& method, const Arguments& arguments) override {
         calls_.push_back({std::string(method.name), arguments});
-        return inner_ ? inner_->call(method, arguments) : std::nullopt;
+        return inner_->call(method, arguments);
     }
 
 private:

@@ -60,10 +60,4 @@ public final class NqPlatformHandler {
                 .mapToObj(c -> c < 128 ? Character.toString(c) : String.format("<%X>", c))
                 .collect(Collectors.joining()));
     }
-
-    /** Calls the shared library while no game is running in it. */
-    public static void main(String[] arguments) {
-        callBack();
-        System.out.println(takeNotes());
-    }
 }

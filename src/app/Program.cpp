@@ -1,0 +1,35 @@
+#include "app/Program.h"
+
+#include <cstdlib>
+
+#include "app/KorvelloApp.h"
+#include "engine/Runtime.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Store.h"
+#include "engine/window/MainLoop.h"
+
+using namespace engine;
+
+int runProgram(const std::string& resourceRoot, std::unique_ptr<Host> host) {
+    logDebug("main: starting");
+    if (!Files::isFolder(resourceRoot)) {
+        logError("there are no resources at {}", resourceRoot);
+        return EXIT_FAILURE;
+    }
+    const auto window = Window::open(KorvelloApp::getWindowSettings());
+    if (!window) return EXIT_FAILURE;
+
+    const Runtime runtime(
+        {.resourceRoot = resourceRoot, .writableFolder = Files::defaultWritableFolder(), .language = systemLanguage()});
+    Host::install(std::move(host));
+    window->setIcon("icon.png");
+    Audio::getInstance()->openDevice();
+
+    KorvelloApp application;
+    application.onLaunched();
+    runMainLoop(*window, application);
+    Store::getInstance()->flush();  // a last try for whatever could not be written earlier
+    return EXIT_SUCCESS;
+}
