@@ -36,7 +36,7 @@ std::optional<Host::Value> DesktopHost::call(const Method& method, const Argumen
         {java::kShowToast, [&] { Toast::show(text(0)); }},
         {java::kShowExitView, [&] { showExitView(); }},
         {java::kShowCommentDialog, [&] { showCommentDialog(text(0)); }},
-        {java::kShowShareDialog, [&] { showShareDialog(text(0) + '\n' + text(1)); }},
+        {java::kShowShareDialog, [&] { showShareDialog(text(0), text(1)); }},
         {java::kShowWebDialog, [&] { showWebDialog(text(0), text(1), std::get<bool>(arguments.at(2))); }},
         {java::kSimpleShareGame, [&] { share(text(0)); }},
         {java::kOpenWebUrl, [&] { openPage(text(0)); }},
@@ -70,13 +70,13 @@ void DesktopHost::showCommentDialog(const std::string& message) const {
                   .yes = {"desktop_rate", rate}});
 }
 
-void DesktopHost::showShareDialog(const std::string& text) const {
-    const auto copy = [this, text] {
+void DesktopHost::showShareDialog(const std::string& message, const std::string& url) const {
+    const auto copy = [this, text = message + '\n' + url] {
         if (!HostCallbacks::shareGame() && share(text)) HostCallbacks::shareEnd();
     };
     Prompt::show({.titleKey = "desktop_share_title",
                   .emblem = "desktop_share.png",
-                  .message = text,
+                  .message = message,
                   .no = {"desktop_later"},
                   .yes = {"desktop_copy", copy}});
 }

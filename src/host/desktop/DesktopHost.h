@@ -14,7 +14,7 @@ public:
 private:
     void showExitView() const;
     void showCommentDialog(const std::string& message) const;
-    void showShareDialog(const std::string& text) const;
+    void showShareDialog(const std::string& message, const std::string& url) const;
     void showWebDialog(const std::string& message, const std::string& url, bool isForced) const;
 
     // These tell the player when they fail, and answer whether they succeeded.

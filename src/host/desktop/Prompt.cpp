@@ -43,7 +43,7 @@ bool Prompt::init() {
 
     auto* panel = addPanel("desktop_panel.png");
     place(panel, shrunkToFit(localLabel(content_.titleKey, kTitle), kTitleRoom), {0.5f, 0.93f});
-    place(panel, sprite(content_.emblem), {0.5f, 0.72f});
+    place(panel, sprite(content_.emblem), {0.5f, 0.71f});
     addMessage(panel);
     addAnswer(panel, content_.no, kNoButton, kDarkBrass, {0.29f, 0.16f});
     addAnswer(panel, content_.yes, kYesButton, kDarkJade, {0.71f, 0.16f});
