@@ -89,10 +89,12 @@ void Speaker::run() {
     while (const Order order = takeOrder()) {
         if (isOpen) order();
     }
-    if (!isOpen) return;
-    effects_.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (isOpen) {
+        effects_.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SDL_TLSCleanup();  // SDL does this only for the threads that it starts itself
 }
 
 Mix_Chunk* Speaker::loadEffect(const std::string& path) {

@@ -46,7 +46,7 @@ std::optional<Host::Value> DesktopHost::call(const Method& method, const Argumen
     for (const auto& [known, command] : commands) {
         if (method != known) continue;
         command();
-        return Value();
+        return std::monostate();
     }
     return std::nullopt;
 }

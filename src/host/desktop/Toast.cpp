@@ -40,20 +40,21 @@ void Toast::show(const std::string& text) {
     if (text.empty()) return;
     Layer* overlay = Stage::getInstance()->getOverlay();
 
-    std::vector<Toast*> newestFirst{overlay->addChild(create<Toast>(text), kToastLayer)};
-    const std::vector<Ref<Node>> children = overlay->getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        auto* toast = dynamic_cast<Toast*>(child->get());
-        if (!toast || toast == newestFirst.front()) continue;
-        if (toast->text_ == text || newestFirst.size() == kMostAtOnce) {
+    std::vector<Toast*> newestFirst;
+    for (Node* child : overlay->getChildren()) {
+        if (auto* toast = dynamic_cast<Toast*>(child)) newestFirst.insert(newestFirst.begin(), toast);
+    }
+    std::vector<Toast*> kept{overlay->addChild(create<Toast>(text), kToastLayer)};
+    for (Toast* toast : newestFirst) {
+        if (toast->text_ == text || kept.size() == kMostAtOnce) {
             toast->removeFromParent();
         } else {
-            newestFirst.push_back(toast);
+            kept.push_back(toast);
         }
     }
 
     Vec2 position = kWindowSize.at(kFoot);
-    for (Toast* toast : newestFirst) {
+    for (Toast* toast : kept) {
         toast->setPosition(position);
         position.y += toast->getContentSize().height + kGap;
     }

@@ -8,7 +8,7 @@ namespace {
 struct NullHost : Host {
     std::optional<Value> call(const Method&, const Arguments&) override {
         ++callCount;
-        return Value();
+        return std::monostate();
     }
     int callCount = 0;
 };
