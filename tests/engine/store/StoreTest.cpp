@@ -148,7 +148,7 @@ TEST_F(StoreTest, AFailedWriteIsKeptForTheNextFlush) {
 
 TEST_F(StoreTest, AStoreThatCannotBeWrittenIsStillRead) {
     saveCoins(1);
-    const auto play = [this](int stored) {
+    const auto play = [](int stored) {
         EXPECT_EQ(store().getInt("coins"), stored);
         saveCoins(stored + 1);
         EXPECT_EQ(store().getInt("coins"), stored + 1);
