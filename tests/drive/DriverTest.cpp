@@ -1,0 +1,37 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "drive/Driver.h"
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+TEST(Driver, AnswersEachCommandWithWhatHappenedSinceTheLast) {
+    const engine::TemporaryFolder folder;
+    Driver driver(Harness::defaultSettings());
+    EXPECT_EQ(driver.answer("dump"), R"({"ok":true,"sounds":[],"host":[],"errors":[],"nodes":)"
+                                     R"([{"name":"res/logo.png","x":375.0,"y":667.0,"w":750.0,"h":1334.0}]})");
+    EXPECT_THAT(driver.answer("wait 2.1"), HasSubstr(R"("sounds":["res/hall/sounds/bgm_hall.mp3"])"));
+    EXPECT_THAT(driver.answer("tap btnstr_casual_en.png"), HasSubstr(R"(["res/hall/sounds/effect_toggle.wav"])"));
+    EXPECT_THAT(driver.answer("down 637 133"), HasSubstr(R"("sounds":[])"));
+    EXPECT_THAT(driver.answer("up 637 133"), HasSubstr("effect_button.wav"));
+    EXPECT_THAT(driver.answer("back"), HasSubstr(R"("host":[{"method":"showExitView","args":[]}])"));
+
+    const std::string shot = folder.getPath() + "a shot.png";
+    driver.answer("shot " + shot);
+    EXPECT_EQ(engine::Bitmap::load(shot).value_or(engine::Bitmap()).height, 1334);
+    EXPECT_TRUE(driver.finish());
+}
+
+TEST(Driver, ACommandThatCannotBeDoneFailsTheRun) {
+    for (const char* line : {"jump", "wait", "wait -1", "down 1", "move 1 2 3", "tap nothing.png"}) {
+        Driver driver(Harness::defaultSettings());
+        EXPECT_THAT(driver.answer(line), AllOf(StartsWith(R"({"ok":false)"), HasSubstr(R"("errors":[")"))) << line;
+        EXPECT_FALSE(driver.finish());
+    }
+}
+
+}  // namespace
