@@ -8,6 +8,7 @@
 
 #include "engine/Application.h"
 #include "engine/Stage.h"
+#include "engine/core/Log.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ public:
         DrawList frame;
         auto last = SteadyClock::now();
         auto due = last;
-        while (takeEvents()) {
+        for (bool isFirst = true; takeEvents(); isFirst = false) {
             const auto now = SteadyClock::now();
             if (std::exchange(wasInBackground_, false)) last = now;
             stage_.advance(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame));
@@ -38,6 +39,7 @@ public:
 
             stage_.draw(frame);
             window_.present(frame);
+            if (isFirst) logDebug("the first frame is on screen");
             due = std::max(due + interval, SteadyClock::now());
             std::this_thread::sleep_until(due);
         }
