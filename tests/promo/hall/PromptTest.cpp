@@ -7,6 +7,7 @@
 #include "host/HostCallbacks.h"
 #include "promo/NqConfigManager.h"
 #include "promo/hall/PromoTest.h"
+#include "shared/Texts.h"
 #include "shell/BoardPlayerData.h"
 #include "shell/GameLogic.h"
 
@@ -96,6 +97,30 @@ TEST_F(PromptTest, AcceptingPaysCoinsAndSilencesACampaignUntilItsKeyChanges) {
     NqConfigManager::getInstance()->shareEnd(false);
     EXPECT_EQ(coins(), before + 350);
     EXPECT_EQ(finishGames(10), "..........");
+}
+
+TEST_F(PromptTest, AtADesktopThePlayerDeclinesOrAcceptsByTapping) {
+    hasDesktopHost = true;
+    settings.language = engine::Language::Chinese;
+    launchIntoHall();
+    const int before = coins();
+    ASSERT_TRUE(isShown("Korvello 杯周六开赛，来占个座位吧？"));
+    back();
+
+    ASSERT_EQ(finishGames(2), ".r");
+    tap(localText("desktop_later"));
+    EXPECT_EQ(coins(), before);
+
+    ASSERT_EQ(finishGames(2), ".s");
+    wait(0.5);
+    EXPECT_TRUE(isShown("好棋要有好对手。\n分享给朋友，即得 150 金币。"));
+    tap(localText("desktop_copy"));
+    EXPECT_TRUE(isShown(std::to_string(before + 150)));
+
+    ASSERT_EQ(finishGames(8), ".......r");
+    tap(localText("desktop_rate"));
+    EXPECT_TRUE(isShown(std::to_string(before + 350)));
+    EXPECT_TRUE(isShown(formatText("add_money_info", 200)));
 }
 
 }  // namespace
