@@ -1,0 +1,36 @@
+#include "games/nqreversi/screens/Player.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "games/nqreversi/rules/Search.h"
+#include "games/nqreversi/screens/GameBoard.h"
+
+namespace nqreversi {
+namespace {
+
+constexpr float kSecondsBeforeThinking = 0.5f;
+
+}  // namespace
+
+Player::Player(GameBoard& board, GameColor color, bool isAi) : duel::Player(board, color, isAi), gameBoard_(board) {}
+
+void Player::noticePlayerPlayGame() {
+    const bool canMove = gameBoard_.getChessBoardData().has_valid_move(sideOf(getPlayerColor()));
+    setPlayerState(canMove ? PlayerState::OnMove : PlayerState::Done);
+    if (canMove && getIsAi()) smartMoveByComputer();
+}
+
+void Player::smartMoveByComputer() {
+    scheduleOnce("chooseChess", kSecondsBeforeThinking,
+                 [this] { think(std::bind_front(asyncAI, gameBoard_.getChessBoardData(), sideOf(getPlayerColor()))); });
+}
+
+std::optional<Cell> Player::asyncAI(const Board& position, int side, const std::stop_token& stop) {
+    const auto [row, column] = minimax_decision(position, side, engine::Clock::now, stop).square;
+    if (position.move_is_valid(row, column, side)) return Cell{row - 1, column - 1};
+
+    engine::logDebug("电脑跳过");
+    return std::nullopt;
+}
+
+}  // namespace nqreversi
