@@ -112,6 +112,12 @@ TEST_F(BakeTest, CaptionsGetTheirTwinsAndShrinkToTheirBox) {
     EXPECT_TRUE(shrunk.hasInkInColumn(3) && shrunk.hasInkInColumn(shrunk.width - 4));
 }
 
+TEST_F(BakeTest, ALongLineIsSetToItsEnd) {
+    bakeSource("a.svg", drawing(R"svg(<svg id="line.png" width="700" height="30">
+        <text data-style="ink size=20 left">________________________________________________</text></svg>)svg"));
+    EXPECT_TRUE(readSheet(resource("sheet.plist")).at("line.png").hasInkInColumn(500));
+}
+
 TEST_F(BakeTest, ADrawingWithWordsHasAnEnglishTwinThatMayGoElsewhere) {
     bakeSource("a.svg", drawing(R"svg(
         <svg id="page.png" data-name-en="leaf.png" width="8" height="8">

@@ -83,7 +83,9 @@ private:
     }
 
     const TextStyle& style_;
-    Owned<cairo_surface_t, cairo_surface_destroy> surface_{cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)};
+    /// Unbounded, since Cairo leaves out the glyphs that lie far outside a surface.
+    Owned<cairo_surface_t, cairo_surface_destroy> surface_{
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)};
     Owned<cairo_t, cairo_destroy> cairo_{cairo_create(surface_.get())};
     Owned<PangoLayout, g_object_unref> layout_{pango_cairo_create_layout(cairo_.get())};
 };
