@@ -1,5 +1,8 @@
 #include "app/Games.h"
 
+#include "games/nqludo/data/GameData.h"
+#include "games/nqludo/screens/GameTipsLayer.h"
+#include "games/nqludo/screens/SettingLayer.h"
 #include "shared/Dialog.h"
 
 namespace {
@@ -8,7 +11,13 @@ void onEnterGomoku() {}
 
 void onEnterHalma() {}
 
-void onEnterLudo() {}
+void onEnterLudo() {
+    if (nqludo::GameData::getInstance()->getHaveInCompleteGame()) {
+        openDialog<nqludo::GameTipsLayer>();
+    } else {
+        openDialog<nqludo::SettingLayer>();
+    }
+}
 
 void onEnterReversi() {}
 

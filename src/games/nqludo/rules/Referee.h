@@ -1,0 +1,34 @@
+// The rules between the colours: launching, blocking, hitting and the order of turns.
+#pragma once
+
+#include <vector>
+
+#include "games/nqludo/rules/MapData.h"
+#include "games/nqludo/rules/PlayerGameState.h"
+
+namespace nqludo {
+
+struct PlaneId {
+    GAME_COLOR color;
+    int number;
+};
+
+bool isLaunchNumber(FlyNumber option, int die);
+/// A game needs two.
+bool hasEnoughPlayers(const GameStates& game);
+
+/// The first seat that is flagged, or green if none is.
+GAME_COLOR currentSeat(const GameStates& game);
+
+/// The cells on which two or more planes of other colours stand, in increasing order.
+std::vector<int> blockedCells(const GameStates& game, GAME_COLOR color);
+/// The planes that `color` hits by ending a move on that cell.
+std::vector<PlaneId> otherPlanesAt(const GameStates& game, GAME_COLOR color, int cellId);
+FlyRoute routeOf(const GameStates& game, PlaneId plane, int die);
+
+/// The game once a roll has been dealt with: the next player's turn, unless it was a six.
+GameStates afterRoll(GameStates game, int die);
+/// The game after a whole move: the flight, its hits or its arrival, and the change of turn.
+GameStates afterMove(GameStates game, PlaneId plane, int die);
+
+}  // namespace nqludo

@@ -1,0 +1,23 @@
+#include "games/nqludo/screens/GameScene.h"
+
+#include "games/nqludo/data/GameData.h"
+#include "games/nqludo/screens/GameLayer.h"
+#include "shared/NqSoundEngine.h"
+
+namespace nqludo {
+
+GameScene::~GameScene() {
+    GameLayer::releaseInstance();
+    GameData::releaseInstance();
+}
+
+bool GameScene::init() {
+    addChild(GameLayer::getInstance());
+    return true;
+}
+
+void GameScene::onEnter() {
+    NqSoundEngine::playBGM("res/ludo/sound/bg.mp3", true);
+}
+
+}  // namespace nqludo

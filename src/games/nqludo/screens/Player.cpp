@@ -1,0 +1,83 @@
+#include "games/nqludo/screens/Player.h"
+
+#include "games/nqludo/screens/GameBoard.h"
+#include "games/nqludo/screens/Resources.h"
+#include "games/nqludo/screens/Toast.h"
+#include "shared/NqSoundEngine.h"
+#include "shared/Texts.h"
+
+namespace nqludo {
+namespace {
+
+constexpr float kComputerRollDelay = 0.8f;
+
+}  // namespace
+
+bool Player::init() {
+    for (int number = 0; number < kPlanesPerSeat; ++number) {
+        planes_[number] =
+            engine::create<AirPlane>(PlaneId{color_, number}, [this](AirPlane& plane) { selectPlaneHandler(plane); });
+    }
+    return true;
+}
+
+bool Player::isAllPlaneReachTarget() const {
+    return std::ranges::all_of(planes_, [](const AirPlane* plane) { return plane->getState().reached; });
+}
+
+void Player::noticePlayerDoGame() {
+    state_ = PlayerState::Acting;
+    if (isAI_) scheduleOnce("shakeDice", kComputerRollDelay, [this] { board_.shakeDice(); });
+}
+
+void Player::noticePlayerMovePlane() {
+    const std::vector<AirPlane*> movable = getCanMovePlanes();
+    if (movable.empty()) {
+        state_ = PlayerState::Done;
+        Toast::showToast(localText("cannot_fly"));
+        NqSoundEngine::playGameEffect(kAlertSound);
+    } else if (isAI_) {
+        moveAPlaneByAI(computerChoice().chooseFlyPlaneByComputer());
+    } else {
+        for (AirPlane* plane : movable) plane->setSelectEnable(true);
+    }
+}
+
+void Player::noticePlayerLaunchOrMovePlane() {
+    if (isAI_) {
+        moveAPlaneByAI(computerChoice().chooseLaunchOrFlyPlaneByComputer());
+    } else {
+        setPlanesSelectState(true);
+    }
+}
+
+bool Player::isTimeRunning() const {
+    return board_.isOnStage();
+}
+
+std::vector<AirPlane*> Player::getCanMovePlanes() const {
+    std::vector<AirPlane*> movable;
+    for (AirPlane* plane : planes_) {
+        if (plane->getState().isOnRoute()) movable.push_back(plane);
+    }
+    return movable;
+}
+
+void Player::setPlanesSelectState(bool isSelectable) {
+    for (AirPlane* plane : planes_) plane->setSelectEnable(isSelectable);
+}
+
+void Player::selectPlaneHandler(AirPlane& plane) {
+    setPlanesSelectState(false);
+    board_.moveAirPlaneOfPlayer(plane);
+}
+
+ComputerChoice Player::computerChoice() const {
+    return {board_.getSnapShot(), color_, board_.getCurrentDiceNumber()};
+}
+
+void Player::moveAPlaneByAI(ComputerChoice::Plane number) {
+    if (number) board_.moveAirPlaneOfPlayer(*planes_[*number]);
+}
+
+}  // namespace nqludo
