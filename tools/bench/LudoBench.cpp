@@ -1,0 +1,73 @@
+#include <benchmark/benchmark.h>
+
+#include "drive/Harness.h"
+#include "games/nqludo/data/GameData.h"
+#include "games/nqludo/rules/ComputerChoice.h"
+#include "games/nqludo/screens/GameScene.h"
+#include "games/nqludo/screens/HelpLayer.h"
+#include "games/nqludo/screens/SettingLayer.h"
+
+using namespace nqludo;
+
+namespace {
+
+/// Four computers with all sixteen planes in the air.
+GameStates crowdedGame() {
+    GameStates game;
+    for (PlayerGameState& seat : game) {
+        seat = {PlayerType::Computer, {{{false, 1}, {false, 4}, {false, 4}, {false, 9}}}};
+    }
+    return game;
+}
+
+void enterCrowdedGame(Harness& harness) {
+    engine::replaceScene(engine::create<engine::Scene>());
+    harness.step();
+    GameData::getInstance()->saveGameData(crowdedGame());
+    engine::replaceScene(engine::create<GameScene>());
+    harness.step();
+}
+
+void choice(benchmark::State& state) {
+    const GameStates game = crowdedGame();
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(ComputerChoice(game, kGreen, kSix).chooseLaunchOrFlyPlaneByComputer());
+    }
+}
+BENCHMARK(choice)->Name("ludo/choice")->Unit(benchmark::kMicrosecond);
+
+/// A frame of the first five minutes of that game. The aim is 1 ms.
+void frame(benchmark::State& state) {
+    Harness harness;
+    enterCrowdedGame(harness);
+    for ([[maybe_unused]] auto iteration : state) {
+        harness.step();
+        harness.draw();
+    }
+}
+BENCHMARK(frame)->Name("ludo/frame")->Iterations(15'000)->Unit(benchmark::kMicrosecond);
+
+/// Opening a screen with none of its pictures loaded, up to its first frame's triangles. The aim is 100 ms.
+template <class Screen>
+void open(benchmark::State& state) {
+    Harness harness;
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        engine::replaceScene(engine::create<engine::Scene>());
+        harness.step();
+        state.ResumeTiming();
+
+        if constexpr (std::is_base_of_v<Dialog, Screen>) {
+            openDialog<Screen>();
+        } else {
+            engine::replaceScene(engine::create<Screen>());
+        }
+        harness.step();
+        harness.draw();
+    }
+}
+BENCHMARK(open<SettingLayer>)->Name("ludo/open/setup")->Unit(benchmark::kMillisecond);
+BENCHMARK(open<GameScene>)->Name("ludo/open/game")->Unit(benchmark::kMillisecond);
+BENCHMARK(open<HelpLayer>)->Name("ludo/open/help")->Unit(benchmark::kMillisecond);
+
+}  // namespace
