@@ -3,6 +3,9 @@
 #include "games/nqludo/data/GameData.h"
 #include "games/nqludo/screens/GameTipsLayer.h"
 #include "games/nqludo/screens/SettingLayer.h"
+#include "games/nqtetris/data/GameData.h"
+#include "games/nqtetris/screens/ChooseConfirmLayer.h"
+#include "games/nqtetris/screens/ChooseModeLayer.h"
 #include "shared/Dialog.h"
 
 namespace {
@@ -23,7 +26,13 @@ void onEnterReversi() {}
 
 void onEnterCnChess() {}
 
-void onEnterTetris() {}
+void onEnterTetris() {
+    if (nqtetris::GameData::getInstance()->isHasLevelData()) {
+        openDialog<nqtetris::ChooseConfirmLayer>();
+    } else {
+        openDialog<nqtetris::ChooseModeLayer>();
+    }
+}
 
 void onEnterSudoku() {}
 

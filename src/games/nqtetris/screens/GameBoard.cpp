@@ -281,7 +281,8 @@ void GameBoard::cleanUpFullRows() {
     const Vec2 toFlash(static_cast<int>(getContentSize().width) / 2, SingleBlock::getGridWidth() / 2);
     for (const int row : rows) {
         for (int x = 0; x < kColumns; ++x) {
-            addChild(create<ParticleSystem>(kBreakParticles), kEffectZ)->setPosition(WellView::getBlockPosition({x, row}));
+            addChild(create<ParticleSystem>(kBreakParticles), kEffectZ)
+                ->setPosition(WellView::getBlockPosition({x, row}));
         }
         addChild(create<LightEffectNode>(), kEffectZ)->setPosition(WellView::getBlockPosition({0, row}) + toFlash);
     }

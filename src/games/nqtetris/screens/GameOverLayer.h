@@ -1,4 +1,5 @@
-// The dialog that closes a game. It records the game as it opens, so nothing is lost if the program ends while it is up.
+// The dialog that closes a game. It records the game as it opens, so nothing is lost if the program ends while it is
+// up.
 #pragma once
 
 #include "games/nqtetris/screens/PanelDialog.h"
