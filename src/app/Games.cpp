@@ -1,8 +1,10 @@
 #include "app/Games.h"
 
+#include "games/nqgomoku/screens/MenuLayer.h"
 #include "games/nqludo/data/GameData.h"
 #include "games/nqludo/screens/GameTipsLayer.h"
 #include "games/nqludo/screens/SettingLayer.h"
+#include "games/nqreversi/screens/MenuLayer.h"
 #include "games/nqtetris/data/GameData.h"
 #include "games/nqtetris/screens/ChooseConfirmLayer.h"
 #include "games/nqtetris/screens/ChooseModeLayer.h"
@@ -10,7 +12,9 @@
 
 namespace {
 
-void onEnterGomoku() {}
+void onEnterGomoku() {
+    openDialog<nqgomoku::MenuLayer>();
+}
 
 void onEnterHalma() {}
 
@@ -22,7 +26,9 @@ void onEnterLudo() {
     }
 }
 
-void onEnterReversi() {}
+void onEnterReversi() {
+    openDialog<nqreversi::MenuLayer>();
+}
 
 void onEnterCnChess() {}
 
