@@ -1,0 +1,32 @@
+// Hands out a position's moves, the most promising first: the hash move, the two killers, and then the rest by their
+// history. The rest are generated only when they are asked for, which a cut-off often spares.
+#pragma once
+
+#include "games/nqcnchess/rules/MoveHistory.h"
+#include "games/nqcnchess/rules/PositionStruct.h"
+
+namespace nqcnchess {
+
+class SortStruct {
+public:
+    SortStruct(const PositionStruct& position, const MoveHistory& history, Move hashMove)
+        : position_(position), history_(history), hashMove_(hashMove), killers_(history.killers(position.distance())) {}
+
+    /// None when they are used up.
+    Move Next();
+
+private:
+    enum class Phase { HashMove, FirstKiller, SecondKiller, Generate, Rest };
+
+    bool isUsable(Move killer) const { return killer != hashMove_ && position_.LegalMove(killer); }
+
+    const PositionStruct& position_;
+    const MoveHistory& history_;
+    Move hashMove_;
+    MoveHistory::Killers killers_;
+    Phase phase_ = Phase::HashMove;
+    int index_ = 0;
+    MoveList moves_;
+};
+
+}  // namespace nqcnchess
