@@ -1,5 +1,6 @@
 #include "app/Games.h"
 
+#include "games/nqcnchess/screens/ChooseModeLayer.h"
 #include "games/nqgomoku/screens/MenuLayer.h"
 #include "games/nqludo/data/GameData.h"
 #include "games/nqludo/screens/GameTipsLayer.h"
@@ -30,7 +31,9 @@ void onEnterReversi() {
     openDialog<nqreversi::MenuLayer>();
 }
 
-void onEnterCnChess() {}
+void onEnterCnChess() {
+    openDialog<nqcnchess::ChooseModeLayer>();
+}
 
 void onEnterTetris() {
     if (nqtetris::GameData::getInstance()->isHasLevelData()) {

@@ -74,12 +74,12 @@ void GameData::setCurrentPuzzleIndex(int index) {
     currentPuzzleIndex_ = index;
     puzzleTime_ = kClockNotStarted;
     if (isPuzzle()) {
-        setup_ = readPosition(puzzleTable[index].position);
+        diagram_ = readPosition(puzzleTable[index].position);
     } else if (Mode& mode = getMode(); mode.position.empty()) {
-        setup_ = readPosition(kStartPosition);
+        diagram_ = readPosition(kStartPosition);
         mode.time = kClockNotStarted;
     } else {
-        setup_ = readPosition(mode.position);
+        diagram_ = readPosition(mode.position);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Singleton.h"
-#include "games/nqcnchess/rules/Setup.h"
+#include "games/nqcnchess/rules/Diagram.h"
 
 namespace nqcnchess {
 
@@ -38,7 +38,7 @@ public:
     bool isGameUnfinished(bool twoPlayer) const { return !(twoPlayer ? twoPlayer_ : ai_).position.empty(); }
     /// Forgets the mode's game, and loads the same puzzle or the start position.
     void clearData();
-    const Setup& getSetup() const { return setup_; }
+    const Diagram& getDiagram() const { return diagram_; }
 
     // The clock of this kind of game, in seconds
 
@@ -80,7 +80,7 @@ private:
     int level_ = kDefaultLevel;
     bool offensive_ = true;
     int currentPuzzleIndex_ = kNoPuzzle;
-    Setup setup_ = readPosition(kStartPosition);
+    Diagram diagram_ = readPosition(kStartPosition);
     std::string charPosition_;  ///< Has no effect on play; it is only carried through the store.
     GAME_RESULT gameResult_ = GAME_RESULT::Win;
     int winCount_ = 0;

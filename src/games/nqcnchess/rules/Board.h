@@ -71,7 +71,8 @@ constexpr int forwardStep(Side side) {
 /// The points of the board, in ascending order.
 inline constexpr auto kPoints = [] {
     std::array<Square, kRows * kColumns> points{};
-    for (int i = 0; i < kRows * kColumns; ++i) points[i] = squareAt(kFirstRow + i / kColumns, kFirstColumn + i % kColumns);
+    for (int i = 0; i < kRows * kColumns; ++i)
+        points[i] = squareAt(kFirstRow + i / kColumns, kFirstColumn + i % kColumns);
     return points;
 }();
 

@@ -54,7 +54,7 @@ bool mayChangeCheck(Move move, Square king) {
 
 }  // namespace
 
-void PositionStruct::Startup(const Setup& setup) {
+void PositionStruct::Startup(const Diagram& diagram) {
     squares_.fill(kEdge);
     kings_ = {kNoSquare, kNoSquare};
     values_ = {0, 0};
@@ -62,18 +62,18 @@ void PositionStruct::Startup(const Setup& setup) {
     zobrist_ = {};
     for (const Square point : kPoints) {
         squares_[point] = kNoPiece;
-        if (setup.board[point]) AddPiece(point, setup.board[point]);
+        if (diagram.board[point]) AddPiece(point, diagram.board[point]);
     }
-    if (setup.sideToMove == Black) ChangeSide();
+    if (diagram.sideToMove == Black) ChangeSide();
 
     moveList_[0] = {.givesCheck = Checked(), .keyBefore = zobrist_.key};
     moveCount_ = rootCount_ = 1;
 }
 
 PositionStruct PositionStruct::Mirror() const {
-    Setup setup{.sideToMove = sdPlayer_};
-    for (const Square point : kPoints) setup.board[mirrored(point)] = squares_[point];
-    return PositionStruct(setup);
+    Diagram diagram{.sideToMove = sdPlayer_};
+    for (const Square point : kPoints) diagram.board[mirrored(point)] = squares_[point];
+    return PositionStruct(diagram);
 }
 
 inline void PositionStruct::AddPiece(Square square, PieceCode code) {

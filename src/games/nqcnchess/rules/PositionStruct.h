@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "games/nqcnchess/rules/Diagram.h"
 #include "games/nqcnchess/rules/MoveList.h"
-#include "games/nqcnchess/rules/Setup.h"
 #include "games/nqcnchess/rules/ZobristStruct.h"
 
 namespace nqcnchess {
@@ -34,10 +34,10 @@ public:
     /// The move limit ends a game after 60 plies for each of its 30 captures and 60 more; a search adds 64.
     static constexpr int kMoveListCapacity = 2048;
 
-    explicit PositionStruct(const Setup& setup) { Startup(setup); }
+    explicit PositionStruct(const Diagram& diagram) { Startup(diagram); }
 
     /// Begins a game.
-    void Startup(const Setup& setup);
+    void Startup(const Diagram& diagram);
     /// With left and right exchanged, and no moves behind it.
     PositionStruct Mirror() const;
 

@@ -57,7 +57,7 @@ private:
     HashTable hashTable_;
     MoveHistory history_;
 
-    PositionStruct pos_{Setup{}};
+    PositionStruct pos_{Diagram{}};
     int depthLimit_ = 0;
     std::mt19937 random_;
     std::stop_token stop_;

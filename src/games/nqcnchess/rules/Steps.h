@@ -15,7 +15,8 @@ struct KnightPaths {
 };
 
 /// Seen from the knight.
-inline constexpr KnightPaths kKnightJumps[] = {{-16, {-33, -31}}, {-1, {-18, +14}}, {+1, {-14, +18}}, {+16, {+31, +33}}};
+inline constexpr KnightPaths kKnightJumps[] = {
+    {-16, {-33, -31}}, {-1, {-18, +14}}, {+1, {-14, +18}}, {+16, {+31, +33}}};
 /// Seen from the square that it attacks.
 inline constexpr KnightPaths kKnightAttacks[] = {
     {-17, {-33, -18}}, {-15, {-31, -14}}, {+15, {+14, +31}}, {+17, {+18, +33}}};

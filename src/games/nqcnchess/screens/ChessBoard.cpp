@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "games/nqcnchess/data/GameData.h"
 #include "games/nqcnchess/screens/GameLayer.h"
 #include "games/nqcnchess/screens/GameScene.h"
@@ -16,10 +17,6 @@ namespace {
 
 using namespace engine;
 using namespace engine::actions;
-
-/// The lower-left point of the picture's grid, and the distance between points.
-constexpr Vec2 kFirstPoint{40, 69.5f};
-constexpr Vec2 kPitch{84, 73};
 
 constexpr float kLoopSeconds = 0.05f;
 constexpr float kSlideSeconds = 0.1f;
@@ -56,17 +53,17 @@ void ChessBoard::addTurnIndicator() {
 
 void ChessBoard::startGame(bool humanPlaysRed) {
     GameData* data = GameData::getInstance();
-    const Setup& setup = data->getSetup();
+    const Diagram& diagram = data->getDiagram();
 
     for (Sprite* marker : markers_) marker->setVisible(false);
-    turnIndicator_->setPieceIndex(pieceOf(setup.sideToMove, King));
-    sandglass_->setVisible(setup.sideToMove == Black);
+    turnIndicator_->setPieceIndex(pieceOf(diagram.sideToMove, King));
+    sandglass_->setVisible(diagram.sideToMove == Black);
 
     isTurned_ = !humanPlaysRed;
     hasSelection_ = false;
     for (Piece* piece : std::exchange(pieces_, {})) piece->removeFromParent();
     for (const Square seen : kPoints) {
-        if (const PieceCode code = setup.board[viewOf(seen)]) addPiece(code, viewOf(seen), kPieceOrder + rowOf(seen));
+        if (const PieceCode code = diagram.board[viewOf(seen)]) addPiece(code, viewOf(seen), kPieceOrder + rowOf(seen));
     }
 
     if (!humanPlaysRed) controller_->giveFirst();
@@ -85,16 +82,11 @@ Piece* ChessBoard::findPiece(Square square) const {
     return found == pieces_.end() ? nullptr : *found;
 }
 
-Vec2 ChessBoard::centreOf(Square square) const {
-    const Square seen = viewOf(square);
-    return kFirstPoint + Vec2{(columnOf(seen) - kFirstColumn) * kPitch.x, (rowOf(seen) - kFirstRow) * kPitch.y};
-}
-
 std::optional<Square> ChessBoard::squareUnder(Vec2 worldPoint) const {
     if (!picture_->containsWorldPoint(worldPoint)) return std::nullopt;
-    const Vec2 offset = picture_->toLocal(worldPoint) - kFirstPoint + kPitch * 0.5f;
-    const int column = kFirstColumn + static_cast<int>(std::floor(offset.x / kPitch.x));
-    const int row = kFirstRow + static_cast<int>(std::floor(offset.y / kPitch.y));
+    const Vec2 offset = picture_->toLocal(worldPoint) - kFirstPoint + kPointPitch * 0.5f;
+    const int column = kFirstColumn + static_cast<int>(std::floor(offset.x / kPointPitch.x));
+    const int row = kFirstRow + static_cast<int>(std::floor(offset.y / kPointPitch.y));
     if (!isOnBoard(row, column)) return std::nullopt;
     return viewOf(squareAt(row, column));
 }
@@ -146,8 +138,8 @@ void ChessBoard::moveAPiece(Move move, bool isHuman) {
     markers_[mover->getSide()]->setPosition(centreOf(sourceOf(move)));
     markers_[mover->getSide()]->setVisible(true);
 
-    mover->runAction(sequence({moveTo(kSlideSeconds, centreOf(destination)),
-                               call([=, this] { finishMove(mover, destination, isHuman); })}));
+    mover->runAction(sequence(
+        {moveTo(kSlideSeconds, centreOf(destination)), call([=, this] { finishMove(mover, destination, isHuman); })}));
 }
 
 void ChessBoard::finishMove(Piece* mover, Square destination, bool isHuman) {
@@ -177,10 +169,10 @@ void ChessBoard::moveRetract(Move move, PieceCode captured, bool isLast) {
 
     Piece* mover = findPiece(destinationOf(move));
     mover->setPiecePosition(sourceOf(move));
-    mover->runAction(sequence({delay(isLast ? kSecondPlyDelay : 0), moveTo(kSlideSeconds, centreOf(sourceOf(move))),
-                               call([this, isLast] {
-                                   if (isLast) controller_->finishRetract();
-                               })}));
+    mover->runAction(sequence(
+        {delay(isLast ? kSecondPlyDelay : 0), moveTo(kSlideSeconds, centreOf(sourceOf(move))), call([this, isLast] {
+             if (isLast) controller_->finishRetract();
+         })}));
     if (captured) addPiece(captured, destinationOf(move), kReturnedPieceOrder);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/scene/Layer.h"
+#include "games/nqcnchess/screens/BoardGrid.h"
 #include "games/nqcnchess/screens/Piece.h"
 
 namespace nqcnchess {
@@ -41,7 +42,7 @@ private:
     /// From a square to the one at which it is seen, and back.
     Square viewOf(Square square) const { return isTurned_ ? turned(square) : square; }
     /// In the picture's space.
-    engine::Vec2 centreOf(Square square) const;
+    engine::Vec2 centreOf(Square square) const { return pointOf(viewOf(square)); }
     std::optional<Square> squareUnder(engine::Vec2 worldPoint) const;
 
     bool onTouchBegan(const engine::Touch& touch);

@@ -32,7 +32,8 @@ void ChessDialog::addCloseButton(Node* panel, std::string_view frame, Vec2 at) {
 
 Node* ChessDialog::addPromptPanel(std::string_view text) {
     auto* panel = addPanel("bg_prompt.png");
-    place(panel, label(text, {.font = kFont, .size = 65, .color = {93, 62, 50}, .align = Align::Center}), {0.5f, 0.67f});
+    place(panel, label(text, {.font = kFont, .size = 65, .color = {93, 62, 50}, .align = Align::Center}),
+          {0.5f, 0.67f});
     return panel;
 }
 

@@ -27,7 +27,8 @@ protected:
     /// A button that clicks, with the frame `caption` on it.
     static engine::MenuItem* addChoice(Node* parent, const ButtonStyle& style, std::string_view caption,
                                        engine::Vec2 at, std::function<void()> action);
-    /// Takes two buttons that stand on one point to either side of it, so that `offset` leads from the first to the second.
+    /// Takes two buttons that stand on one point to either side of it, so that `offset` leads from the first to the
+    /// second.
     static void moveApart(Node* first, Node* second, engine::Vec2 offset);
     void addCloseButton(Node* panel, std::string_view frame, engine::Vec2 at);
     /// The small panel of the prompt sheet, with a question or a verdict on it.

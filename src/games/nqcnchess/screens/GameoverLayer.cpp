@@ -1,7 +1,9 @@
 #include "games/nqcnchess/screens/GameoverLayer.h"
 
 #include <fmt/core.h>
+
 #include <algorithm>
+
 #include "games/nqcnchess/data/GameData.h"
 #include "games/nqcnchess/screens/WorldManager.h"
 #include "shell/GameLogic.h"
@@ -32,6 +34,7 @@ bool GameoverLayer::init() {
 
     const std::string summary = fmt::format("本局时间: {}\n本局步数: {}", clockText(std::max(data->getCostTime(), 0)),
                                             WorldManager::getInstance()->getMoveCount() - 1);
+    place(panel, anchored(sprite("bg_summary.png"), {0.5f, 1}), {0.5f, 0});
     place(panel, anchored(label(summary, {.font = kFont, .size = 50}), {0.5f, 1}), {0.5f, 0});
 
     data->clearData();

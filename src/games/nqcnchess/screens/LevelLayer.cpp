@@ -15,7 +15,8 @@ constexpr engine::Vec2 kPlaces[kTopLevel + 1] = {{0.2f, 0.6f}, {0.4f, 0.6f}, {0.
 bool LevelLayer::init() {
     if (!Dialog::init({.dim = kUsualDim})) return false;
 
-    place(this, label("更改难度", {.font = kFont, .size = 80}), {0.5f, 0.8f});
+    auto* ribbon = place(this, sprite("bg_level_title.png"), {0.5f, 0.8f});
+    place(ribbon, label("更改难度", {.font = kFont, .size = 80}));
     for (int level = 0; level <= kTopLevel; ++level) {
         addChoice(this, kGameButton, levelFrame(level), kPlaces[level], [this, level] { onBtn(level); });
     }

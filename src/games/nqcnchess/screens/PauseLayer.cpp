@@ -1,6 +1,5 @@
 #include "games/nqcnchess/screens/PauseLayer.h"
 
-
 namespace nqcnchess {
 
 bool PauseLayer::init() {

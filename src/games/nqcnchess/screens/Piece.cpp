@@ -1,6 +1,7 @@
 #include "games/nqcnchess/screens/Piece.h"
 
 #include <fmt/core.h>
+
 #include "games/nqcnchess/rules/PieceNames.h"
 
 namespace nqcnchess {

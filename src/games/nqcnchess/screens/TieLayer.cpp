@@ -1,6 +1,5 @@
 #include "games/nqcnchess/screens/TieLayer.h"
 
-
 namespace nqcnchess {
 
 bool TieLayer::init() {

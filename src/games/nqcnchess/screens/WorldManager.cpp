@@ -45,7 +45,7 @@ void WorldManager::starUp() {
     vsAI_ = data->getgetVSAI();
     isShowingMove_ = false;
     loadBook();
-    pos_.Startup(data->getSetup());
+    pos_.Startup(data->getDiagram());
     beginTurn();
 }
 

@@ -56,7 +56,7 @@ private:
     void endGame(const Verdict& verdict);
     void printChessBoard() const;
 
-    PositionStruct pos_{Setup{}};
+    PositionStruct pos_{Diagram{}};
     GameState gameState_ = GameState::NotStarted;
     bool vsAI_ = true;
     Side bottomSide_ = Red;

@@ -1,4 +1,4 @@
-#include "games/nqcnchess/rules/Setup.h"
+#include "games/nqcnchess/rules/Diagram.h"
 
 #include <algorithm>
 
@@ -20,7 +20,8 @@ PieceCode pieceOfLetter(char letter) {
 
 /// The last square that holds it, or none.
 Square findPiece(const Board& board, PieceCode code) {
-    const auto found = std::find_if(kPoints.rbegin(), kPoints.rend(), [&](Square point) { return board[point] == code; });
+    const auto found =
+        std::find_if(kPoints.rbegin(), kPoints.rend(), [&](Square point) { return board[point] == code; });
     return found == kPoints.rend() ? kNoSquare : *found;
 }
 
@@ -32,8 +33,8 @@ void turnUpsideDown(Board& board) {
 
 }  // namespace
 
-Setup readPosition(std::string_view text) {
-    Setup setup{.sideToMove = text.ends_with('r') ? Red : Black};
+Diagram readPosition(std::string_view text) {
+    Diagram diagram{.sideToMove = text.ends_with('r') ? Red : Black};
     int row = kFirstRow;
     int column = kFirstColumn;
     for (const char character : text.substr(0, text.find(' '))) {
@@ -43,25 +44,26 @@ Setup readPosition(std::string_view text) {
         } else if (character >= '1' && character <= '9') {
             column += character - '0';
         } else {
-            if (isOnBoard(row, column)) setup.board[squareAt(row, column)] = pieceOfLetter(character);
+            if (isOnBoard(row, column)) diagram.board[squareAt(row, column)] = pieceOfLetter(character);
             ++column;
         }
     }
 
     constexpr int kFirstFarRow = kFirstRow + 4;
-    if (rowOf(findPiece(setup.board, pieceOf(Red, King))) >= kFirstFarRow) turnUpsideDown(setup.board);
-    return setup;
+    if (rowOf(findPiece(diagram.board, pieceOf(Red, King))) >= kFirstFarRow) turnUpsideDown(diagram.board);
+    return diagram;
 }
 
-bool isPlayable(const Setup& setup) {
+bool isPlayable(const Diagram& diagram) {
     for (const Side side : {Red, Black}) {
-        const Square king = findPiece(setup.board, pieceOf(side, King));
+        const Square king = findPiece(diagram.board, pieceOf(side, King));
         if (!isInFort(king) || halfOf(king) != side) return false;
         for (int kind = 0; kind < kKindCount; ++kind) {
-            if (std::ranges::count(setup.board, pieceOf(side, kind)) > kArmy[kind]) return false;
+            if (std::ranges::count(diagram.board, pieceOf(side, kind)) > kArmy[kind]) return false;
         }
     }
-    return !PositionStruct({setup.board, opponentOf(setup.sideToMove)}).InCheck() && !PositionStruct(setup).IsMate();
+    return !PositionStruct({diagram.board, opponentOf(diagram.sideToMove)}).InCheck() &&
+           !PositionStruct(diagram).IsMate();
 }
 
 }  // namespace nqcnchess

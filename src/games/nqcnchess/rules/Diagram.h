@@ -7,7 +7,7 @@
 
 namespace nqcnchess {
 
-struct Setup {
+struct Diagram {
     Board board{};
     Side sideToMove = Red;
 };
@@ -16,10 +16,10 @@ inline constexpr std::string_view kStartPosition = "rnbakabnr/9/1c5c1/p1p1p1p1p/
 
 /// Reads ranks divided by "/", of letters (capitals for red) and counts of empty points; a last "r" gives red the
 /// move. Red may be written at the top or at the bottom. Whatever falls outside the board is dropped.
-Setup readPosition(std::string_view text);
+Diagram readPosition(std::string_view text);
 
 /// Whether a game can be played from it: each king is in its fort, no side has more than a full army, the side to move
 /// has a move, and it cannot take the king.
-bool isPlayable(const Setup& setup);
+bool isPlayable(const Diagram& diagram);
 
 }  // namespace nqcnchess
