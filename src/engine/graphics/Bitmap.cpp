@@ -50,7 +50,11 @@ SdlHandle<SDL_Surface> decode(std::string_view bytes) {
 void premultiply(Bitmap& bitmap) {
     for (Pixel& pixel : bitmap.pixels) {
         if (pixel.a == 255) continue;
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+        const auto scaled = [&](unsigned channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        };
+        // Most of a sheet is empty.
+        pixel = pixel.a == 0 ? Pixel{} : Pixel{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
 }
 
