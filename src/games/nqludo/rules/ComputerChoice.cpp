@@ -27,7 +27,7 @@ ComputerChoice::ComputerChoice(const GameStates& game, GAME_COLOR color, int die
 
         prospect.target = routeOf(game, {color, number}, die).routeIndex;
         const CellData end = MapData::getInstance()->getCellDataAtIndex(color, prospect.target);
-        prospect.hits = !otherPlanesAt(game, color, end.cellId).empty();
+        prospect.willHitOtherPlanes = !getOtherPlanesAtSamePos(game, color, end.cellId).empty();
         prospect.gainsOwnColor =
             prospect.plane.routeIndex <= kLastRingIndex && prospect.target != kTakeoffIndex && end.color == color;
     }
@@ -47,7 +47,7 @@ Plane ComputerChoice::chooseLaunchOrFlyPlaneByComputer() const {
 }
 
 Plane ComputerChoice::chooseBestMovePlaneByComputer() const {
-    return firstOf({best([](const Prospect& move) -> int { return move.hits; }),
+    return firstOf({best([](const Prospect& move) -> int { return move.willHitOtherPlanes; }),
                     best([](const Prospect& move) -> int { return MapData::isAtRouteTerminal(move.target); }),
                     best([](const Prospect& move) -> int { return move.gainsOwnColor; })});
 }

@@ -25,7 +25,7 @@ private:
     struct Prospect {
         PlaneState plane;
         int target = kInHangar;  ///< The route index at which a plane that is on its route would end.
-        bool hits = false;
+        bool willHitOtherPlanes = false;
         bool gainsOwnColor = false;
     };
 

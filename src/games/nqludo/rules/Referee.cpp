@@ -22,7 +22,7 @@ std::map<int, std::vector<PlaneId>> otherPlanesByCell(const GameStates& game, GA
 
 }  // namespace
 
-bool isLaunchNumber(FlyNumber option, int die) {
+bool isCanLaunchPlane(FlyNumber option, int die) {
     switch (option) {
         case FlyNumber::Odd: return die % 2 == 1;
         case FlyNumber::Even: return die % 2 == 0;
@@ -43,7 +43,7 @@ GAME_COLOR currentSeat(const GameStates& game) {
     return kGreen;
 }
 
-std::vector<int> blockedCells(const GameStates& game, GAME_COLOR color) {
+std::vector<int> getOtherOverlayPlanePositions(const GameStates& game, GAME_COLOR color) {
     std::vector<int> cells;
     for (const auto& [cellId, planes] : otherPlanesByCell(game, color)) {
         if (planes.size() >= 2) cells.push_back(cellId);
@@ -51,13 +51,14 @@ std::vector<int> blockedCells(const GameStates& game, GAME_COLOR color) {
     return cells;
 }
 
-std::vector<PlaneId> otherPlanesAt(const GameStates& game, GAME_COLOR color, int cellId) {
+std::vector<PlaneId> getOtherPlanesAtSamePos(const GameStates& game, GAME_COLOR color, int cellId) {
     return otherPlanesByCell(game, color)[cellId];
 }
 
 FlyRoute routeOf(const GameStates& game, PlaneId plane, int die) {
     const int routeIndex = game[plane.color].planeStates[plane.number].routeIndex;
-    return MapData::getInstance()->getFlyRoute(plane.color, routeIndex, blockedCells(game, plane.color), die);
+    return MapData::getInstance()->getFlyRoute(plane.color, routeIndex,
+                                               getOtherOverlayPlanePositions(game, plane.color), die);
 }
 
 GameStates afterRoll(GameStates game, int die) {
@@ -76,7 +77,7 @@ GameStates afterRoll(GameStates game, int die) {
 
 GameStates afterMove(GameStates game, PlaneId plane, int die) {
     const FlyRoute route = routeOf(game, plane, die);
-    for (const PlaneId hit : otherPlanesAt(game, plane.color, route.cellIds.back())) {
+    for (const PlaneId hit : getOtherPlanesAtSamePos(game, plane.color, route.cellIds.back())) {
         game[hit.color].planeStates[hit.number] = {};
     }
     const bool arrives = MapData::isAtRouteTerminal(route.routeIndex);

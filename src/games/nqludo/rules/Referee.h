@@ -13,7 +13,7 @@ struct PlaneId {
     int number;
 };
 
-bool isLaunchNumber(FlyNumber option, int die);
+bool isCanLaunchPlane(FlyNumber option, int die);
 /// A game needs two.
 bool hasEnoughPlayers(const GameStates& game);
 
@@ -21,9 +21,9 @@ bool hasEnoughPlayers(const GameStates& game);
 GAME_COLOR currentSeat(const GameStates& game);
 
 /// The cells on which two or more planes of other colours stand, in increasing order.
-std::vector<int> blockedCells(const GameStates& game, GAME_COLOR color);
+std::vector<int> getOtherOverlayPlanePositions(const GameStates& game, GAME_COLOR color);
 /// The planes that `color` hits by ending a move on that cell.
-std::vector<PlaneId> otherPlanesAt(const GameStates& game, GAME_COLOR color, int cellId);
+std::vector<PlaneId> getOtherPlanesAtSamePos(const GameStates& game, GAME_COLOR color, int cellId);
 FlyRoute routeOf(const GameStates& game, PlaneId plane, int die);
 
 /// The game once a roll has been dealt with: the next player's turn, unless it was a six.

@@ -40,7 +40,7 @@ bool GameBoard::init() {
     initMapData();
     initPlayersData();
     initPlaneData();
-    schedule("gameLoop", kLoopSeconds, [this](float) { gameLoop(); });
+    schedule("gameLoop", kLoopSeconds, [this](float) { controlPlayerState(); });
     return true;
 }
 
@@ -96,7 +96,7 @@ void GameBoard::clearGameBoard() {
     currentPlayerIndex_ = 0;
 }
 
-void GameBoard::gameLoop() {
+void GameBoard::controlPlayerState() {
     const PlayerState state = currentPlayer().getPlayerState();
     if (gameState_ != GameState::Playing || state == PlayerState::Acting) return;
     if (state == PlayerState::Done && !isCanContinueShakeDice()) {
@@ -121,7 +121,7 @@ void GameBoard::moveToNextPlayer() {
 
 void GameBoard::diceOverHandler() {
     if (isCanContinueShakeDice()) Toast::showToast(localText("dice_once_more"));
-    if (isLaunchNumber(GameData::getInstance()->getFlyNumber(), getCurrentDiceNumber())) {
+    if (isCanLaunchPlane(GameData::getInstance()->getFlyNumber(), getCurrentDiceNumber())) {
         currentPlayer().noticePlayerLaunchOrMovePlane();
     } else {
         currentPlayer().noticePlayerMovePlane();
@@ -166,7 +166,7 @@ void GameBoard::planeFlyEndHandler(AirPlane& plane, int cellId) {
     }
     snapshotOfMove_.reset();
 
-    if (currentPlayer().isAllPlaneReachTarget()) {
+    if (isGameOver()) {
         gameOverHandler();
     } else {
         currentPlayer().setPlayerState(PlayerState::Done);
@@ -180,10 +180,7 @@ void GameBoard::planeReachTargetHandler(AirPlane& plane) {
 }
 
 void GameBoard::overlayPlaneHandler(AirPlane& plane) {
-    std::vector<AirPlane*> stack;
-    for (AirPlane* other : planesOf(plane.getPlaneColor())) {
-        if (other != &plane && other->getRouteIndex() == plane.getRouteIndex()) stack.push_back(other);
-    }
+    std::vector<AirPlane*> stack = getSamePlanesAtSamePos(plane);
     if (stack.empty()) return;
 
     stack.push_back(&plane);
@@ -192,8 +189,16 @@ void GameBoard::overlayPlaneHandler(AirPlane& plane) {
     }
 }
 
+std::vector<AirPlane*> GameBoard::getSamePlanesAtSamePos(const AirPlane& plane) const {
+    std::vector<AirPlane*> planes;
+    for (AirPlane* other : planesOf(plane.getPlaneColor())) {
+        if (other != &plane && other->getRouteIndex() == plane.getRouteIndex()) planes.push_back(other);
+    }
+    return planes;
+}
+
 void GameBoard::hitOtherPlaneHandler(const AirPlane& plane, int cellId) {
-    const std::vector<PlaneId> hits = otherPlanesAt(describe(), plane.getPlaneColor(), cellId);
+    const std::vector<PlaneId> hits = getOtherPlanesAtSamePos(describe(), plane.getPlaneColor(), cellId);
     if (!hits.empty()) NqSoundEngine::playGameEffect("res/ludo/sound/effect_hit.mp3");
     for (const PlaneId hit : hits) {
         AirPlane& other = *planesOf(hit.color)[hit.number];

@@ -34,7 +34,7 @@ private:
     void clearGameBoard();
 
     // A turn
-    void gameLoop();
+    void controlPlayerState();
     void letPlayerDoGame();
     void moveToNextPlayer();
     void diceOverHandler();
@@ -46,7 +46,9 @@ private:
     void putPlaneUp(AirPlane& plane) { plane.setZOrder(++topZOrder_); }
     void planeReachTargetHandler(AirPlane& plane);
     void overlayPlaneHandler(AirPlane& plane);
+    std::vector<AirPlane*> getSamePlanesAtSamePos(const AirPlane& plane) const;
     void hitOtherPlaneHandler(const AirPlane& plane, int cellId);
+    bool isGameOver() const { return currentPlayer().isAllPlaneReachTarget(); }
     void gameOverHandler();
 
     Player& currentPlayer() const { return *players_[currentPlayerIndex_]; }

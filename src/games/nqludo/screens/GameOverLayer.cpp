@@ -11,6 +11,7 @@ using namespace engine;
 namespace nqludo {
 
 bool GameOverLayer::init() {
+    if (!PromptDialog::init()) return false;
     GameLogic::getInstance()->gameOverHandler();
 
     auto* plane = sprite(planeFrame(winner_));
@@ -20,7 +21,8 @@ bool GameOverLayer::init() {
     message->appendNode(plane);
     message->appendText(localText("result_win"), kMessageStyle);
 
-    Node* panel = build(message, {"str_prompt_restart.png", [this] { onRestart(); }}, {"str_prompt_home.png", onHome});
+    Node* panel =
+        addPrompt(message, {"str_prompt_restart.png", [this] { onRestart(); }}, {"str_prompt_home.png", onHome});
     place(panel, anchored(localSprite("str_prompt_win.png"), {0.5f, 0.3f}), {0.5f, 1});
     return true;
 }

@@ -10,9 +10,11 @@ using namespace engine;
 namespace nqludo {
 
 bool GameTipsLayer::init() {
+    if (!PromptDialog::init()) return false;
+
     auto* message = create<RichText>();
     message->appendText(localText("incomplete_game"), kMessageStyle);
-    build(message, {"str_prompt_continue.png", onContinue}, {"str_prompt_restart.png", [this] { onNewGame(); }});
+    addPrompt(message, {"str_prompt_continue.png", onContinue}, {"str_prompt_restart.png", [this] { onNewGame(); }});
     return true;
 }
 
@@ -23,7 +25,7 @@ void GameTipsLayer::KeyBackHandler() {
 
 void GameTipsLayer::onContinue() {
     playButtonSound();
-    replaceScene(create<GameScene>());
+    startGame();
 }
 
 void GameTipsLayer::onNewGame() {
@@ -31,6 +33,10 @@ void GameTipsLayer::onNewGame() {
     GameData::getInstance()->clearGameData();
     removeFromParent();
     openDialog<SettingLayer>();
+}
+
+void GameTipsLayer::startGame() {
+    replaceScene(create<GameScene>());
 }
 
 }  // namespace nqludo

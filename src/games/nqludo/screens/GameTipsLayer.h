@@ -13,6 +13,7 @@ public:
 private:
     static void onContinue();
     void onNewGame();
+    static void startGame();
 };
 
 }  // namespace nqludo

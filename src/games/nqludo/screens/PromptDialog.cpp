@@ -5,9 +5,8 @@
 
 namespace nqludo {
 
-engine::Node* PromptDialog::build(engine::RichText* message, Choice left, Choice right) {
+engine::Node* PromptDialog::addPrompt(engine::RichText* message, Choice left, Choice right) {
     constexpr ButtonStyle kButton{.normal = "btn_prompt.png", .glow = "btn_prompt_light.png"};
-    Dialog::init({.entrance = Entrance::Pop});
 
     auto* panel = addPanel("prompt_bg.png");
     place(panel, sprite("prompt_inner_bg.png"), {0.5f, 0.6f});

@@ -19,8 +19,9 @@ protected:
 
     PromptDialog() : Dialog({kPromptSheet}) {}
 
-    /// Lays the dialog out and returns its panel.
-    Node* build(engine::RichText* message, Choice left, Choice right);
+    bool init() override { return Dialog::init({.entrance = Entrance::Pop}); }
+    /// Adds the panel with all that is on it, and returns it.
+    Node* addPrompt(engine::RichText* message, Choice left, Choice right);
 };
 
 }  // namespace nqludo

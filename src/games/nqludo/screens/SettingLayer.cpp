@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <span>
+
 #include "engine/scene/Actions.h"
 #include "games/nqludo/data/GameData.h"
 #include "games/nqludo/rules/Referee.h"
@@ -19,7 +21,7 @@ using namespace engine;
 namespace nqludo {
 namespace {
 
-using Toggles = std::vector<MenuItemToggle*>;
+using Toggles = std::span<MenuItemToggle* const>;
 
 constexpr float kSlideInSeconds = 0.3f;
 constexpr float kSlideOutSeconds = 0.2f;
@@ -43,20 +45,12 @@ MenuItemToggle* toggle(std::initializer_list<Node*> pictures, MenuItem::Callback
     return create<MenuItemToggle>(std::move(faces), std::move(callback));
 }
 
-void choose(const Toggles& row, std::size_t chosen) {
+void choose(Toggles row, std::size_t chosen) {
     for (std::size_t i = 0; i < row.size(); ++i) row[i]->setSelectedIndex(i == chosen ? kChosenFace : kOtherFace);
 }
 
-auto chosenIn(const Toggles& row) {
+auto chosenIn(Toggles row) {
     return std::ranges::find(row, kChosenFace, &MenuItemToggle::getSelectedIndex) - row.begin();
-}
-
-/// Makes the next toggle of a row.
-MenuItemToggle* appendOption(Toggles& row, Node* chosenPicture, Node* otherPicture) {
-    return row.emplace_back(toggle({chosenPicture, otherPicture}, [&row, index = row.size()] {
-        playButtonSound();
-        choose(row, index);
-    }));
 }
 
 /// A seat's faces are in the order of `PlayerType`.
@@ -108,10 +102,12 @@ void SettingLayer::addSeats() {
 void SettingLayer::addFlyNumbers() {
     addHeading("setting_fly_num", 0.5f);
     place(panel_, sprite("fly_number_bg.png"), {0.5f, 0.42f});
-    for (const auto& [frame, x] : kFlyNumberButtons) {
+    for (int option = 0; option < kFlyNumberCount; ++option) {
+        const auto& [frame, x] = kFlyNumberButtons[option];
         auto* unlit = sprite(frame);
         unlit->setOpacity(0);
-        addItem(panel_, appendOption(flyNumbers_, sprite(frame), unlit), {x, 0.42f});
+        flyNumbers_[option] = toggle({sprite(frame), unlit}, [this, option] { onChooseFlyNumber(option); });
+        addItem(panel_, flyNumbers_[option], {x, 0.42f});
     }
     choose(flyNumbers_, static_cast<std::size_t>(GameData::getInstance()->getFlyNumber()));
 }
@@ -122,7 +118,8 @@ void SettingLayer::addPlaneStyles() {
         const std::string frame = fmt::format("plane_{}.png", style);
         auto* dimmed = sprite(frame);
         dimmed->setColor(kGrey);
-        addItem(panel_, appendOption(planeStyles_, sprite(frame), dimmed), {kColumns[style], 0.22f});
+        planeStyles_[style] = toggle({sprite(frame), dimmed}, [this, style] { onChoosePlane(style); });
+        addItem(panel_, planeStyles_[style], {kColumns[style], 0.22f});
     }
     choose(planeStyles_, static_cast<std::size_t>(GameData::getInstance()->getPlaneStyle()));
 }
@@ -135,6 +132,16 @@ void SettingLayer::onChoosePlayer(GAME_COLOR seat) {
     NqPlatformHandler::showToast(localText("least_one_player"));
     seats_[seat]->setSelectedIndex(static_cast<int>(PlayerType::Human));
     NqSoundEngine::playGameEffect(kAlertSound);
+}
+
+void SettingLayer::onChooseFlyNumber(int option) {
+    playButtonSound();
+    choose(flyNumbers_, option);
+}
+
+void SettingLayer::onChoosePlane(int style) {
+    playButtonSound();
+    choose(planeStyles_, style);
 }
 
 void SettingLayer::onStart() {
@@ -152,8 +159,12 @@ void SettingLayer::onStart() {
 }
 
 void SettingLayer::onClose() {
-    using namespace actions;
     playButtonSound();
+    slideRemove();
+}
+
+void SettingLayer::slideRemove() {
+    using namespace actions;
     panel_->runAction(
         sequence({moveBy(kSlideOutSeconds, {-kWindowSize.width, 0}), call([this] { removeFromParent(); })}));
 }

@@ -2,7 +2,7 @@
 // the start button is tapped, the choices are kept by the toggles alone.
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "engine/widgets/MenuItemToggle.h"
 #include "games/nqludo/rules/GameTypes.h"
@@ -25,13 +25,16 @@ private:
     void addPlaneStyles();
 
     void onChoosePlayer(GAME_COLOR seat);
+    void onChooseFlyNumber(int option);
+    void onChoosePlane(int style);
     void onStart();
     void onClose();
+    void slideRemove();
 
     Node* panel_ = nullptr;
     std::array<engine::MenuItemToggle*, kSeatCount> seats_{};
-    std::vector<engine::MenuItemToggle*> flyNumbers_;
-    std::vector<engine::MenuItemToggle*> planeStyles_;
+    std::array<engine::MenuItemToggle*, kFlyNumberCount> flyNumbers_{};
+    std::array<engine::MenuItemToggle*, kPlaneStyleCount> planeStyles_{};
 };
 
 }  // namespace nqludo

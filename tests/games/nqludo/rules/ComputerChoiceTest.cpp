@@ -54,7 +54,7 @@ TEST(ComputerChoice, SeededGamesAllEndAndUseOnlyLegalMoves) {
         for (int rolls = 0; std::ranges::none_of(game, &PlayerGameState::hasWon); ++rolls) {
             ASSERT_LT(rolls, kMostRolls);
             const int die = static_cast<int>(random() % kSix) + 1;
-            const bool mayLaunch = isLaunchNumber(option, die);
+            const bool mayLaunch = isCanLaunchPlane(option, die);
             const auto mayMove = [&](PlaneState plane) { return mayLaunch ? !plane.reached : plane.isOnRoute(); };
             const GAME_COLOR seat = currentSeat(game);
             const auto plane = choose(game, die, mayLaunch);

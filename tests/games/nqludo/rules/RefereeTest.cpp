@@ -13,15 +13,16 @@ TEST(Referee, EachOptionHasItsLaunchNumbers) {
         {FlyNumber::Odd, "135"}, {FlyNumber::Even, "246"}, {FlyNumber::FiveOrSix, "56"}, {FlyNumber::Six, "6"}};
     for (const auto& [option, expected] : cases) {
         std::string numbers;
-        for (int die = 1; die <= kSix; ++die) numbers += isLaunchNumber(option, die) ? std::to_string(die) : "";
+        for (int die = 1; die <= kSix; ++die) numbers += isCanLaunchPlane(option, die) ? std::to_string(die) : "";
         EXPECT_EQ(numbers, expected);
     }
 }
 
 TEST(Referee, TwoPlanesOfOtherColoursBlockACell) {
     const GameStates game = gameOf({{kGreen, {5, 5}}, {kRed, {3, 3, 20, kHome}}, {kYellow, {7, kHome}}});
-    EXPECT_EQ(blockedCells(game, kGreen), (std::vector{15, 32})) << "red and yellow count together on 32";
-    EXPECT_EQ(blockedCells(game, kRed), std::vector{4});
+    EXPECT_EQ(getOtherOverlayPlanePositions(game, kGreen), (std::vector{15, 32}))
+        << "red and yellow count together on 32";
+    EXPECT_EQ(getOtherOverlayPlanePositions(game, kRed), std::vector{4});
 }
 
 TEST(Referee, AMoveHitsOnlyWhereItEndsAndPassesTheTurn) {
