@@ -2,6 +2,9 @@
 
 #include "games/nqcnchess/screens/ChooseModeLayer.h"
 #include "games/nqgomoku/screens/MenuLayer.h"
+#include "games/nqhalma/data/GameData.h"
+#include "games/nqhalma/screens/ContinueGameLayer.h"
+#include "games/nqhalma/screens/SettingLayer.h"
 #include "games/nqludo/data/GameData.h"
 #include "games/nqludo/screens/GameTipsLayer.h"
 #include "games/nqludo/screens/SettingLayer.h"
@@ -17,7 +20,13 @@ void onEnterGomoku() {
     openDialog<nqgomoku::MenuLayer>();
 }
 
-void onEnterHalma() {}
+void onEnterHalma() {
+    if (nqhalma::GameData::getInstance()->getHaveInCompleteGame()) {
+        openDialog<nqhalma::ContinueGameLayer>();
+    } else {
+        openDialog<nqhalma::SettingLayer>();
+    }
+}
 
 void onEnterLudo() {
     if (nqludo::GameData::getInstance()->getHaveInCompleteGame()) {

@@ -1,0 +1,118 @@
+#include "games/nqhalma/rules/ComputerPlayer.h"
+
+#include <cstdlib>
+#include <span>
+#include <utility>
+
+namespace nqhalma {
+namespace {
+
+/// The tip and the row behind it.
+constexpr int kInnerCells = 3;
+
+/// Along the axes of the array, which is not the number of steps on the lattice.
+int distance(Cell a, Cell b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+}
+
+}  // namespace
+
+ComputerPlayer::ComputerPlayer(const Referee& referee)
+    : grid_(referee.getGrid()),
+      seat_(referee.getCurPlayerIndex()),
+      color_(convertPlayerIndexToGameColor(seat_)),
+      target_(targetCampOf(seat_)),
+      marbles_(referee.getCurPlayer().cells),
+      owesWayOut_(referee.owesWayOut()) {}
+
+Move ComputerPlayer::chooseMove() const {
+    auto best = findBestMove(findExitCell());
+    if (!best) best = findBestMove(std::nullopt);
+    return best && (!owesWayOut_ || wayOutAfter(*best).isOpen()) ? *best : findOpeningMove();
+}
+
+std::optional<Move> ComputerPlayer::findBestMove(std::optional<Cell> avoided) const {
+    std::optional<Move> best;
+    for (int marble = 0; marble < kMarblesPerSeat; ++marble) {
+        Destinations destinations = grid_.getChessReachablePath(marbles_[marble]);
+        if (avoided) destinations.erase(convertGridXYToIndex(*avoided));
+        if (destinations.empty()) continue;
+
+        Move move{marble, findBestMovePath(destinations)};
+        if (!best || compareTwoPath(*best, move) < 0) best = std::move(move);
+    }
+    return best;
+}
+
+const MovePath& ComputerPlayer::findBestMovePath(const Destinations& destinations) const {
+    const auto isBetter = [this](Cell a, Cell b) {
+        const int gain = countStepAllOpenTargets(b) - countStepAllOpenTargets(a);
+        const bool isNearerTheTip = distance(a, target_.front()) < distance(b, target_.front());
+        return gain > 0 || (isNearerTheTip && (gain == 0 || (isInside(a) && isInside(b))));
+    };
+    const MovePath* best = &destinations.begin()->second;
+    for (const auto& [key, path] : destinations) {
+        if (isBetter(path.back(), best->back())) best = &path;
+    }
+    return *best;
+}
+
+int ComputerPlayer::valueOf(const Move& move) const {
+    // Outside the camp a marble is drawn to the open targets; inside, it makes room for those still to come.
+    const auto standing = [this](Cell cell) {
+        return isInside(cell) ? countStepAllOutsideChess(cell) : -countStepAllOpenTargets(cell);
+    };
+    return standing(move.path.back()) - standing(marbles_[move.marble]);
+}
+
+int ComputerPlayer::countStepAllOpenTargets(Cell cell) const {
+    int sum = 0;
+    for (const Cell target : target_) {
+        if (grid_.colorAt(target) != color_) sum += distance(target, cell);
+    }
+    return sum;
+}
+
+int ComputerPlayer::countStepAllOutsideChess(Cell cell) const {
+    int sum = 0;
+    for (const Cell marble : marbles_) {
+        if (!isInside(marble)) sum += distance(marble, cell);
+    }
+    return sum;
+}
+
+std::optional<Cell> ComputerPlayer::findExitCell() const {
+    std::optional<Cell> exit;
+    for (const Cell cell : std::span(target_).first(kInnerCells)) {
+        if (!isStranger(cell)) continue;
+        for (const auto& [key, path] : grid_.getChessReachablePath(cell)) {
+            if (exit && *exit != path.front()) return std::nullopt;
+            exit = path.front();
+        }
+    }
+    return exit;
+}
+
+Move ComputerPlayer::findOpeningMove() const {
+    Move best;
+    std::pair<WayOut, int> least;
+    for (int marble = 0; marble < kMarblesPerSeat; ++marble) {
+        for (auto& [key, path] : grid_.getChessReachablePath(marbles_[marble])) {
+            Move move{marble, std::move(path)};
+            const std::pair cost(wayOutAfter(move), -valueOf(move));
+            if (best.path.empty() || cost < least) {
+                best = std::move(move);
+                least = cost;
+            }
+        }
+    }
+    return best;
+}
+
+WayOut ComputerPlayer::wayOutAfter(const Move& move) const {
+    Grid after = grid_;
+    after.move(marbles_[move.marble], move.path.back());
+    return measureWayOut(after, seat_);
+}
+
+}  // namespace nqhalma

@@ -1,0 +1,45 @@
+// Chooses a move for the seat on turn, by the value of that one move and without looking further ahead.
+#pragma once
+
+#include "games/nqhalma/rules/Referee.h"
+#include "games/nqhalma/rules/WayOut.h"
+
+namespace nqhalma {
+
+class ComputerPlayer {
+public:
+    /// The seat on turn must be able to move.
+    explicit ComputerPlayer(const Referee& referee);
+
+    Move chooseMove() const;
+
+private:
+    /// The best of each marble's best path, leaving out those that end on `avoided`.
+    std::optional<Move> findBestMove(std::optional<Cell> avoided) const;
+    const MovePath& findBestMovePath(const Destinations& destinations) const;
+    /// Positive when the first move is worth more.
+    int compareTwoPath(const Move& a, const Move& b) const { return valueOf(a) - valueOf(b); }
+    int valueOf(const Move& move) const;
+    /// The summed distance to the target cells that are still to be filled.
+    int countStepAllOpenTargets(Cell cell) const;
+    /// The summed distance to the seat's marbles that are still outside the target camp.
+    int countStepAllOutsideChess(Cell cell) const;
+
+    /// The cell that other colours' marbles in the target camp's tip have to go by, if they have just one.
+    std::optional<Cell> findExitCell() const;
+    /// The move that leaves other colours the easiest way out of the target camp.
+    Move findOpeningMove() const;
+    WayOut wayOutAfter(const Move& move) const;
+
+    bool isStranger(Cell cell) const { return !grid_.isEmptyHole(cell) && grid_.colorAt(cell) != color_; }
+    bool isInside(Cell cell) const { return isChessInArea(cell, target_); }
+
+    const Grid& grid_;
+    int seat_;
+    GameColor color_;
+    const Camp& target_;
+    const std::array<Cell, kMarblesPerSeat>& marbles_;
+    bool owesWayOut_;
+};
+
+}  // namespace nqhalma

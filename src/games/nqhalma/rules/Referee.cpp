@@ -1,0 +1,78 @@
+#include "games/nqhalma/rules/Referee.h"
+
+#include "games/nqhalma/rules/WayOut.h"
+
+namespace nqhalma {
+
+Referee::Referee(const GameRecord& record) : record_(record) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (!record.seats[seat].isPresent()) continue;
+        for (const Cell cell : record.seats[seat].cells) grid_.put(cell, convertPlayerIndexToGameColor(seat));
+    }
+    checkWayOut();
+}
+
+bool Referee::canMove() const {
+    const auto isMobile = [this](Cell cell) { return !grid_.getChessReachablePath(cell).empty(); };
+    return getCurPlayer().isPlaying() && std::ranges::any_of(getCurPlayer().cells, isMobile);
+}
+
+void Referee::moveChess(const Move& move) {
+    PlayerData& player = record_.seats[record_.curPlayerIndex];
+    grid_.move(player.cells[move.marble], move.path.back());
+    player.cells[move.marble] = move.path.back();
+    if (isPlayerFinishGame(record_.curPlayerIndex)) completeGame(player, getFinishGameCount() + 1);
+}
+
+void Referee::turnToNextPlayer() {
+    int& seat = record_.curPlayerIndex;
+    if (record_.gameStep == 0 && seat == record_.startPlayerIndex) record_.gameStep = 1;
+    for (int tried = 0; tried < kSeatCount; ++tried) {
+        seat = (seat + 1) % kSeatCount;
+        if (seat == record_.startPlayerIndex) ++record_.gameStep;
+        if (getCurPlayer().isPlaying()) break;
+    }
+    applyLastRoundRule();
+    checkWayOut();
+}
+
+bool Referee::isGameOver() const {
+    return std::ranges::none_of(record_.seats, &PlayerData::isPlaying);
+}
+
+bool Referee::isPlayerFinishGame(int seat) const {
+    const GameColor color = convertPlayerIndexToGameColor(seat);
+    return std::ranges::all_of(targetCampOf(seat), [&](Cell cell) { return grid_.colorAt(cell) == color; });
+}
+
+int Referee::getFinishGameCount() const {
+    int places = 0;
+    for (const PlayerData& player : record_.seats) {
+        if (player.isPresent()) places = std::max(places, player.completeOrder);
+    }
+    return places;
+}
+
+void Referee::completeGame(PlayerData& player, int place) const {
+    player.completeOrder = place;
+    player.completeStep = record_.gameStep;
+}
+
+void Referee::applyLastRoundRule() {
+    const auto isPlayingHuman = [](const PlayerData& player) {
+        return player.playerType == PlayerType::Human && player.isPlaying();
+    };
+    if (record_.gameStep < kLastRound || std::ranges::any_of(record_.seats, isPlayingHuman)) return;
+
+    const int sharedPlace = getFinishGameCount() + 1;
+    for (PlayerData& player : record_.seats) {
+        if (player.isPlaying()) completeGame(player, sharedPlace);
+    }
+}
+
+void Referee::checkWayOut() {
+    const WayOut way = measureWayOut(grid_, record_.curPlayerIndex);
+    owesWayOut_[record_.curPlayerIndex] = !way.isOpen() || (owesWayOut() && way.isNeeded());
+}
+
+}  // namespace nqhalma

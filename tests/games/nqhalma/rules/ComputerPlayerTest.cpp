@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "games/nqhalma/Positions.h"
+#include "games/nqhalma/StandIn.h"
+#include "games/nqhalma/rules/ComputerPlayer.h"
+
+namespace nqhalma {
+namespace {
+
+Move playComputer(Referee& referee) {
+    Move move = ComputerPlayer(referee).chooseMove();
+    referee.moveChess(move);
+    referee.turnToNextPlayer();
+    return move;
+}
+
+/// Whether the game ends within a generous number of rounds.
+bool playsToTheEnd(const GameRecord& game, unsigned seed) {
+    Referee referee(game);
+    StandIn human(seed);
+    while (!referee.isGameOver() && referee.getRecord().gameStep < 300) {
+        if (referee.canMove()) {
+            const bool isHuman = referee.getCurPlayer().playerType == kHuman;
+            referee.moveChess(isHuman ? human.chooseMove(referee) : ComputerPlayer(referee).chooseMove());
+        }
+        referee.turnToNextPlayer();
+    }
+    return referee.isGameOver();
+}
+
+TEST(ComputerPlayer, PlaysAWholeGameByItsEvaluation) {
+    // Red's moves against green: the marble, and where it ends.
+    const std::vector<std::pair<int, Cell>> expected{
+        {3, {6, 4}},   {0, {8, 4}},   {4, {9, 4}},   {1, {8, 5}},   {2, {11, 5}},  {8, {10, 7}},  {6, {10, 9}},
+        {1, {12, 9}},  {3, {6, 10}},  {8, {10, 13}}, {3, {12, 16}}, {5, {6, 10}},  {9, {9, 5}},   {0, {12, 14}},
+        {4, {15, 12}}, {7, {11, 7}},  {9, {11, 9}},  {7, {11, 15}}, {5, {7, 11}},  {2, {11, 13}}, {5, {8, 12}},
+        {5, {9, 13}},  {6, {11, 10}}, {1, {12, 11}}, {9, {11, 11}}, {6, {11, 14}}, {9, {12, 12}}, {1, {12, 15}},
+        {9, {12, 13}}, {0, {10, 14}}, {4, {14, 12}}, {4, {13, 12}}, {4, {12, 12}}, {4, {12, 14}}};
+
+    Referee referee(GameRecord::newGame({kComputer, kEmpty, kEmpty, kComputer, kEmpty, kEmpty}));
+    std::vector<std::pair<int, Cell>> played;
+    while (referee.getRecord().seats[0].isPlaying()) {
+        const bool isRed = referee.getCurPlayerIndex() == 0;
+        const Move move = playComputer(referee);
+        if (isRed) played.emplace_back(move.marble, move.path.back());
+    }
+    EXPECT_EQ(played, expected);
+}
+
+TEST(ComputerPlayer, KeepsOffTheOnlyExitOfTheCampsTip) {
+    // Yellow's marble in the tip can only jump to (12,14), which red's last marble would like to fill.
+    GameRecord game = GameRecord::newGame({kComputer, kHuman, kEmpty, kEmpty, kEmpty, kEmpty});
+    game.seats[0].cells = {
+        {{11, 15}, {12, 15}, {10, 14}, {11, 14}, {9, 13}, {10, 13}, {11, 13}, {12, 13}, {12, 12}, {10, 12}}};
+    game.seats[1].cells[0] = {12, 16};
+    EXPECT_NE(ComputerPlayer(Referee(game)).chooseMove().path.back(), (Cell{12, 14}));
+
+    game.seats[1].cells[0] = {12, 4};
+    game.seats[0].cells[9] = {12, 16};
+    EXPECT_EQ(ComputerPlayer(Referee(game)).chooseMove().path.back(), (Cell{12, 14}));
+}
+
+TEST(ComputerPlayer, TakesTheExitCellWhenItHasNoOtherMove) {
+    // Nine red marbles are shut in at home. The tenth is in the far tip, and its one free hole is green's way too.
+    GameRecord game = shutIn(kComputer);
+    game.seats[0].cells[0] = {12, 16};
+    game.seats[1].cells[9] = {4, 0};
+    game.seats[3].playerType = kHuman;
+    game.seats[3].cells[0] = {10, 12};
+    game.seats[3].cells[1] = {12, 12};
+    EXPECT_EQ(ComputerPlayer(Referee(game)).chooseMove().path, (MovePath{{11, 15}}));
+}
+
+TEST(ComputerPlayer, OpensAWayForAWalledInMarbleAndLeavesItOpen) {
+    Referee referee(walledIn());
+    ASSERT_TRUE(referee.getGrid().getChessReachablePath({5, 12}).empty());
+    for (int round = 0; round < 20; ++round) {
+        playComputer(referee);
+        EXPECT_TRUE(measureWayOut(referee.getGrid(), 1).isOpen()) << "round " << round;
+        EXPECT_FALSE(referee.getGrid().getChessReachablePath({5, 12}).empty());
+        referee.turnToNextPlayer();
+    }
+    EXPECT_TRUE(playsToTheEnd(walledIn(), 1));
+}
+
+TEST(ComputerPlayer, OwesNothingToMarblesThatOnlyTheirOwnColourHoldsUp) {
+    EXPECT_FALSE(Referee(GameRecord::newGame({kComputer, kEmpty, kEmpty, kHuman, kEmpty, kEmpty})).owesWayOut());
+}
+
+/// The 729 ways to fill the seats, in nine parts.
+class EverySeating : public testing::TestWithParam<int> {};
+
+TEST_P(EverySeating, ComesToAnEnd) {
+    for (int seating = GetParam(); seating < 729; seating += 9) {
+        PlayerTypes types;
+        for (int seat = 0, rest = seating; seat < kSeatCount; ++seat, rest /= 3) types[seat] = PlayerType(rest % 3 - 1);
+        if (std::ranges::count(types, kHuman) == 0 || std::ranges::count(types, kEmpty) > 4) continue;
+        EXPECT_TRUE(playsToTheEnd(GameRecord::newGame(types), seating)) << "seating " << seating;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ComputerPlayer, EverySeating, testing::Range(0, 9));
+
+}  // namespace
+}  // namespace nqhalma

@@ -1,0 +1,259 @@
+#include <fmt/core.h>
+
+#include "games/nqhalma/StandIn.h"
+#include "games/nqhalma/data/GameData.h"
+#include "games/nqhalma/rules/ComputerPlayer.h"
+#include "games/nqhalma/screens/HalmaTest.h"
+#include "shared/Texts.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+namespace nqhalma {
+namespace {
+
+constexpr const char* kWrongSound = "res/halma/sound/effect_wrong.wav";
+
+/// Two humans; red's marble 6, on (6,6), can jump by (8,6) and (8,10) to (10,12).
+GameRecord chainAhead() {
+    GameRecord game = GameRecord::newGame({kHuman, kEmpty, kEmpty, kHuman, kEmpty, kEmpty});
+    game.seats[0].cells[6] = {6, 6};
+    game.seats[3].cells[0] = {7, 6};
+    game.seats[3].cells[1] = {8, 8};
+    game.seats[3].cells[2] = {9, 11};
+    game.gameStep = 9;
+    return game;
+}
+
+TEST_F(HalmaTest, AGameIsSetUpPlayedSavedResumedAndFinished) {
+    tap("icon_halma.png");
+    tap("Start");
+    tap("btn_close.png");
+    waitForTurn(0);
+
+    // The test keeps a game of its own, which the screen must follow.
+    Referee model(GameRecord::newGame({kHuman, kEmpty, kEmpty, kComputer, kEmpty, kEmpty}));
+    StandIn human(1);
+    const auto playTurn = [&] {
+        const int seat = model.getCurPlayerIndex();
+        const Move move = seat == 0 ? human.chooseMove(model) : ComputerPlayer(model).chooseMove();
+        if (seat == 0) {
+            tapCell(model.getCurPlayer().cells[move.marble]);
+            tapCell(move.path.back());
+        }
+        const std::string marble = seat == 0 ? "marble_red.png" : "marble_green.png";
+        const std::string track = seat == 0 ? "track_red.png" : "track_green.png";
+        ASSERT_TRUE(waitUntil([&] { return isShown(track); }, 1));
+        wait(0.45 * move.path.size() - 0.1);
+        ASSERT_TRUE(waitUntil([&] { return !isShown(track); }, 0.2));
+        model.moveChess(move);
+        ASSERT_THAT(cellsShowing(marble), UnorderedElementsAreArray(model.getCurPlayer().cells));
+        model.turnToNextPlayer();
+        wait(0.1);
+    };
+    for (int turn = 0; turn < 10; ++turn) ASSERT_NO_FATAL_FAILURE(playTurn());
+
+    leaveThroughPause();
+    relaunch();
+    EXPECT_EQ(GameData::getInstance()->getLevelData(), model.getRecord());
+    tap("icon_halma.png");
+    tap("Continue");
+    EXPECT_FALSE(isShown("title_help.png")) << "the help opens by itself only until it has been closed";
+    waitForTurn(0);
+    EXPECT_THAT(cellsShowing("marble_green.png"), UnorderedElementsAreArray(model.getRecord().seats[3].cells));
+    step();
+    EXPECT_TRUE(isShown("6"));
+
+    takeHostCalls();
+    while (!model.isGameOver()) ASSERT_NO_FATAL_FAILURE(playTurn());
+    wait(1);
+    EXPECT_THAT(takeSounds(), Contains("res/halma/sound/effect_rank.m4a"));
+    EXPECT_EQ(takeHostCallCount("showInterstitialByAdShowType"), 1);
+    for (const int seat : {0, 3}) {
+        const PlayerData& player = model.getRecord().seats[seat];
+        const float row = find(fmt::format("rank_{}.png", player.completeOrder))->box.center().y;
+        EXPECT_FLOAT_EQ(find(seat == 0 ? "game_player_red_en.png" : "game_ai_green_en.png")->box.center().y, row);
+        EXPECT_TRUE(isShown(fmt::format("{} moves", player.completeStep)));
+    }
+    EXPECT_GT(find("rank_1.png")->box.center().y, find("rank_2.png")->box.center().y);
+
+    tap("Home");
+    relaunch();
+    tap("icon_halma.png");
+    EXPECT_TRUE(isShown("title_setting.png"));
+}
+
+TEST_F(HalmaTest, SetupNeedsAHumanAndTwoSeats) {
+    const auto tookToast = [this](std::string_view key) {
+        return std::ranges::count(takeHostCalls(), HostCall{"showToast", {localText(key)}}) == 1;
+    };
+    tap("icon_halma.png");
+    tap("game_player_red.png");
+    EXPECT_TRUE(tookToast("least_one_player"));
+    EXPECT_TRUE(isShown("game_player_red.png"));
+
+    tap("game_ai_green.png");
+    takeSounds();
+    tap("Start");
+    EXPECT_TRUE(tookToast("player_not_enough"));
+    EXPECT_THAT(takeSounds(), Contains(kWrongSound));
+    EXPECT_TRUE(isInHall());
+
+    for (const char* seat : {"game_none_blue.png", "game_player_red.png", "game_ai_red.png", "game_none_yellow.png"}) {
+        tap(seat);
+    }
+    tap("Start");
+    wait(1.5);
+    EXPECT_THAT(cellsShowing("marble_yellow.png"), UnorderedElementsAreArray(kCamps[1]));
+    EXPECT_THAT(cellsShowing("marble_blue.png"), IsEmpty());
+    EXPECT_FALSE(isShown("marble_red.png"));
+    waitForTurn(1);
+}
+
+TEST_F(HalmaTest, TouchesSelectHintAndMove) {
+    resume(chainAhead());
+    down(screenPointOf({5, 5}));
+    move(screenPointOf({4, 2}));
+    EXPECT_TRUE(std::ranges::any_of(dump(), [](const ShownNode& node) { return node.name.starts_with("pointer_"); }));
+    up(screenPointOf({5, 2}));
+    EXPECT_THAT(cellsShowing("chess_hint.png"), ElementsAre(Cell{5, 2}));
+    EXPECT_THAT(cellsShowing("pos_hint.png"), Contains(Cell{7, 4}));
+
+    tapCell({8, 8});
+    EXPECT_FALSE(isShown("chess_hint.png") || isShown("pos_hint.png")) << "another colour's marble";
+
+    tapCell({6, 6});
+    takeSounds();
+    tapCell({11, 8});
+    EXPECT_THAT(takeSounds(), ElementsAre(kWrongSound));
+    tapCell({10, 12});
+    EXPECT_THAT(cellsShowing("arrow_red.png"), ElementsAre(Cell{8, 6}, Cell{8, 10}));
+    EXPECT_THAT(cellsShowing("track_red.png"), ElementsAre(Cell{10, 12}));
+
+    tapCell({5, 2});
+    EXPECT_FALSE(isShown("chess_hint.png")) << "while a move runs";
+    waitForTurn(3);
+    const auto sounds = takeSounds();
+    EXPECT_EQ(std::ranges::count(sounds, "res/halma/sound/effec_marble.m4a"), 3);
+    EXPECT_EQ(sounds.back(), "res/halma/sound/effect_human_player.m4a");
+}
+
+TEST_F(HalmaTest, TheOptionsAndTheMusicSwitchAreKept) {
+    tap("icon_halma.png");
+    tap("icon_check.png");
+    tap("icon_check.png");
+    relaunch();
+    resume(chainAhead());
+    tapCell({6, 6});
+    EXPECT_TRUE(isShown("chess_hint.png"));
+    EXPECT_FALSE(isShown("pos_hint.png"));
+    tapCell({10, 12});
+    EXPECT_FALSE(isShown("arrow_red.png") || isShown("track_red.png"));
+
+    tap("btn_sound_on.png");
+    relaunch();
+    resume(chainAhead());
+    tap("btn_sound_off.png");
+    EXPECT_THAT(takeSounds(), Contains("res/halma/sound/bgm.mp3"));
+}
+
+TEST_F(HalmaTest, ASeatThatCannotMovePasses) {
+    for (const PlayerType red : {kHuman, kComputer}) {
+        resume(shutIn(red));
+        waitForTurn(1);
+        relaunch();
+    }
+}
+
+TEST_F(HalmaTest, PauseHoldsAMoveAndRestartAbandonsIt) {
+    resume(chainAhead());
+    tapCell({6, 6});
+    tapCell({10, 12});
+    wait(0.25);
+    takeHostCalls();
+    back();
+    EXPECT_EQ(takeHostCallCount("showInterstitialByAdShowType"), 2);
+    wait(3);
+    EXPECT_EQ(seatOnTurn(), 0);
+
+    tap("btn_restart.png");
+    waitForTurn(0);
+    EXPECT_THAT(cellsShowing("marble_red.png"), UnorderedElementsAreArray(kCamps[0]));
+    EXPECT_FALSE(isShown("track_red.png"));
+    for (const ShownNode& node : dump()) {
+        if (node.name != "marble_red.png") continue;
+        EXPECT_NEAR(node.box.size.width, find("marble_green.png")->box.size.width, 0.1) << "still in mid-air";
+    }
+
+    leaveThroughPause();
+    EXPECT_FALSE(GameData::getInstance()->getHaveInCompleteGame()) << "nobody has moved in the new game";
+}
+
+TEST_F(HalmaTest, LeavingAtAnyMomentOfAMoveSavesTheRightSeatOnTurn) {
+    for (int frames = 18; frames < 28; ++frames) {
+        resume(chainAhead());
+        tapCell({6, 6});
+        tapCell({5, 6});
+        for (int frame = 0; frame < frames; ++frame) step();
+        leaveThroughPause();
+        const GameRecord& saved = GameData::getInstance()->getLevelData();
+        const bool hasMoved = saved.seats[0].cells[6] == Cell{5, 6};
+        EXPECT_EQ(saved.curPlayerIndex, hasMoved ? 3 : 0) << frames;
+    }
+}
+
+TEST_F(HalmaTest, LeavingDuringTheDealKeepsTheSavedGame) {
+    GameData::getInstance()->setIsNeedGuid(false);
+    GameData::getInstance()->saveLevelData(chainAhead());
+    tap("icon_halma.png");
+    tap("Continue");
+    leaveThroughPause();
+    relaunch();
+    EXPECT_EQ(GameData::getInstance()->getLevelData(), chainAhead());
+}
+
+TEST_F(HalmaTest, JustAfterTheEndNothingIsSavedAndARestartShowsNoResult) {
+    const auto finish = [this] {
+        GameRecord game = lastSteps(kHuman, kComputer);
+        game.gameStep = Referee::kLastRound;
+        resume(game);
+        tapCell({8, 12});
+        tapCell({9, 13});
+        ASSERT_TRUE(waitUntil([this] { return isShown("icon_win_1.png"); }, 1));
+    };
+    for (const double seconds : {0.0, 0.3}) {
+        finish();
+        wait(seconds);
+        leaveThroughPause();
+        relaunch();
+        EXPECT_FALSE(GameData::getInstance()->getHaveInCompleteGame());
+    }
+
+    finish();
+    back();
+    tap("btn_restart.png");
+    waitForTurn(0);
+    EXPECT_FALSE(isShown("title_rank.png") || isShown("icon_win_1.png"));
+}
+
+TEST_F(HalmaTest, TheResultOpensOverTheHelpAndTakesTheBackKeyFirst) {
+    GameRecord game = lastSteps(kHuman, kHuman);
+    game.seats[3] = {kHuman, 1, 39, kCamps[0]};
+    resume(game);
+    EXPECT_TRUE(isShown("icon_win_1.png") && isShown("39 moves"));
+    tapCell({8, 12});
+    tapCell({9, 13});
+    tap("btn_help.png");
+    ASSERT_TRUE(waitUntil([this] { return isShown("rank_2.png"); }, 2));
+
+    back();
+    EXPECT_FALSE(isShown("title_rank.png"));
+    EXPECT_TRUE(isShown("title_help.png"));
+    waitForTurn(0);
+    EXPECT_THAT(cellsShowing("marble_green.png"), UnorderedElementsAreArray(kCamps[3]));
+}
+
+}  // namespace
+}  // namespace nqhalma
