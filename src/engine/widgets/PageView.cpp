@@ -23,9 +23,15 @@ void PageView::addPage(Node* page) {
 
 void PageView::scrollToPage(int index) {
     if (index < 0 || index >= getPageCount()) return;
-    current_ = index;
     getContent()->stopAllActions();
     getContent()->runAction(actions::easeOut(actions::moveTo(kTurnSeconds, {getOffsetOf(index), 0}), 1.5f));
+    if (std::exchange(current_, index) != index && turnHandler_) turnHandler_();
+}
+
+void PageView::jumpToPage(int index) {
+    scrollToPage(index);
+    getContent()->stopAllActions();
+    getContent()->setPosition({getOffsetOf(current_), 0});
 }
 
 void PageView::onGrab() {

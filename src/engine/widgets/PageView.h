@@ -16,6 +16,10 @@ public:
     int getCurrentPage() const { return current_; }
     /// Animated. A page that does not exist is ignored.
     void scrollToPage(int index);
+    /// The same at once.
+    void jumpToPage(int index);
+    /// Called whenever another page becomes the current one.
+    void setTurnHandler(std::function<void()> handler) { turnHandler_ = std::move(handler); }
 
 private:
     void onGrab() override;
@@ -27,6 +31,7 @@ private:
 
     int current_ = 0;
     float dragged_ = 0;
+    std::function<void()> turnHandler_;
 };
 
 }  // namespace engine

@@ -115,4 +115,16 @@ TEST_F(WidgetTest, APageViewTurnsOnePageForALongDragOrAFlick) {
     EXPECT_EQ(view->getCurrentPage(), 1);
 }
 
+TEST_F(WidgetTest, APageViewJumpsAtOnceAndReportsOnlyRealTurns) {
+    auto* view = scene->addChild(create<PageView>(Size{600, 400}));
+    for (int i = 0; i < 3; ++i) view->addPage(box());
+    view->setTurnHandler([&] { events += std::to_string(view->getCurrentPage()); });
+
+    view->jumpToPage(2);
+    EXPECT_EQ(view->getContent()->getPosition().x, -1200);
+    drag({300, 200}, {-60, 0}, 5);
+    drag({300, 200}, {60, 0}, 5);
+    EXPECT_EQ(events, "21");
+}
+
 }  // namespace
