@@ -1,5 +1,6 @@
 #include "app/Games.h"
 
+#include "engine/Stage.h"
 #include "games/nqcnchess/screens/ChooseModeLayer.h"
 #include "games/nqgomoku/screens/MenuLayer.h"
 #include "games/nqhalma/data/GameData.h"
@@ -9,6 +10,7 @@
 #include "games/nqludo/screens/GameTipsLayer.h"
 #include "games/nqludo/screens/SettingLayer.h"
 #include "games/nqreversi/screens/MenuLayer.h"
+#include "games/nqsudoku/screens/MainScene.h"
 #include "games/nqtetris/data/GameData.h"
 #include "games/nqtetris/screens/ChooseConfirmLayer.h"
 #include "games/nqtetris/screens/ChooseModeLayer.h"
@@ -52,7 +54,9 @@ void onEnterTetris() {
     }
 }
 
-void onEnterSudoku() {}
+void onEnterSudoku() {
+    engine::replaceScene(engine::create<nqsudoku::MainScene>());
+}
 
 // clang-format off
 constexpr GameEntry kGames[] = {
