@@ -1,6 +1,7 @@
 #include "engine/graphics/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 
@@ -38,13 +39,36 @@ std::optional<std::uint32_t> claimedSide(std::string_view bytes) {
     return std::nullopt;
 }
 
+std::nullopt_t cannotLoad(std::string_view path, std::string_view reason) {
+    logError("cannot load the picture {}: {}", path, reason);
+    return std::nullopt;
+}
+
+/// Straight into the bitmap: touching fresh memory is much of a scene's loading time, and a surface would double it.
+std::optional<Bitmap> decodePng(std::string_view path, std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return cannotLoad(path, png.message);
+
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) return cannotLoad(path, png.message);
+    return bitmap;
+}
+
 /// Only as the format whose size was checked: left to guess, SDL_image might take the same bytes for another.
-SdlHandle<SDL_Surface> decode(std::string_view bytes) {
+std::optional<Bitmap> decodeJpeg(std::string_view path, std::string_view bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!source) return nullptr;
-    SdlHandle<SDL_Surface> surface(bytes.starts_with(kPngStart) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
+    if (!source) return cannotLoad(path, SDL_GetError());
+    SdlHandle<SDL_Surface> surface(IMG_LoadJPG_RW(source));
     SDL_RWclose(source);
-    return surface;
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return cannotLoad(path, SDL_GetError());
+
+    Bitmap bitmap(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * int{sizeof(Pixel)});
+    return bitmap;
 }
 
 void premultiply(Bitmap& bitmap) {
@@ -65,24 +89,11 @@ std::optional<Bitmap> Bitmap::load(std::string_view path) {
     if (!bytes) return std::nullopt;
 
     const auto side = claimedSide(*bytes);
-    if (!side || *side > kMaxSide) {
-        logError("cannot load the picture {}: {}", path, side ? "it is too large" : "it is neither PNG nor JPEG");
-        return std::nullopt;
-    }
+    if (!side) return cannotLoad(path, "it is neither PNG nor JPEG");
+    if (*side > kMaxSide) return cannotLoad(path, "it is too large");
 
-    SdlHandle<SDL_Surface> surface = decode(*bytes);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) {
-        logError("cannot load the picture {}: {}", path, SDL_GetError());
-        return std::nullopt;
-    }
-
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * int{sizeof(Pixel)});
-    premultiply(bitmap);
+    auto bitmap = bytes->starts_with(kPngStart) ? decodePng(path, *bytes) : decodeJpeg(path, *bytes);
+    if (bitmap) premultiply(*bitmap);
     return bitmap;
 }
 
