@@ -8,7 +8,9 @@
 
 #include "engine/Application.h"
 #include "engine/Stage.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/window/FollowThrough.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -104,12 +106,14 @@ private:
     }
 
     void point(Phase phase, Vec2 fromTopLeft, std::int64_t pointer) {
-        stage_.queuePointer({phase, kWindowSize.at({fromTopLeft.x, 1 - fromTopLeft.y}), pointer});
+        const Vec2 location = kWindowSize.at({fromTopLeft.x, 1 - fromTopLeft.y});
+        stage_.queuePointer(followThrough_.apply({phase, location, pointer}, Clock::now()));
     }
 
     Window& window_;
     Application& application_;
     Stage& stage_ = *Stage::getInstance();
+    FollowThrough followThrough_;
     bool isInBackground_ = false;
     bool wasInBackground_ = false;
 };
