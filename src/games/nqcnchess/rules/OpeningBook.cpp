@@ -17,7 +17,9 @@ std::string OpeningBook::toBytes(std::span<const BookRecord> records) {
 }
 
 std::span<const BookRecord> OpeningBook::recordsOf(const PositionStruct& position) const {
-    return std::ranges::equal_range(book_, position.zobrist().lock1, {}, &BookRecord::lock);
+    const std::uint32_t lock = position.zobrist().lock1;
+    const auto first = std::ranges::lower_bound(book_, lock, {}, &BookRecord::lock);
+    return {first, std::find_if(first, book_.end(), [lock](const BookRecord& record) { return record.lock != lock; })};
 }
 
 Move OpeningBook::searchBook(const PositionStruct& position, std::mt19937& random) const {

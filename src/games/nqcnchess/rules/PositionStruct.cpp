@@ -49,7 +49,8 @@ constexpr auto kBearsOnKing = [] {
 
 /// Most moves are far from both kings, and need no search for a check.
 bool mayChangeCheck(Move move, Square king) {
-    return kBearsOnKing[kSquareCount + sourceOf(move) - king] | kBearsOnKing[kSquareCount + destinationOf(move) - king];
+    return kBearsOnKing[kSquareCount + sourceOf(move) - king] ||
+           kBearsOnKing[kSquareCount + destinationOf(move) - king];
 }
 
 }  // namespace

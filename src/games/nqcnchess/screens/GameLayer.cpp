@@ -18,21 +18,19 @@ constexpr int kClockGlyphs = 11;
 
 /// Where a button hangs from the top of the screen, and what is tied to it.
 struct Hanging {
-    int tag;
     float x;  ///< A fraction of the window.
     std::string_view decoration;
     Vec2 knot;  ///< Where the decoration's top is, in fractions of the button.
 };
 
-constexpr Hanging kPauseHanging{4657, 0.125f, "icon_pillar0.png", {0.5f, 0.9f}};
-constexpr Hanging kLevelHanging{4660, 0.375f, "icon_pillar1.png", {0.2f, 0.3f}};
-constexpr Hanging kRetractHanging{4661, 0.625f, "icon_pillar2.png", {0.2f, 0.5f}};
-constexpr Hanging kGiveFirstHanging{4662, 0.855f, "icon_pillar0.png", {0.5f, 0.9f}};
+constexpr Hanging kPauseHanging{0.125f, "icon_pillar0.png", {0.5f, 0.9f}};
+constexpr Hanging kLevelHanging{0.375f, "icon_pillar1.png", {0.2f, 0.3f}};
+constexpr Hanging kRetractHanging{0.625f, "icon_pillar2.png", {0.2f, 0.5f}};
+constexpr Hanging kGiveFirstHanging{0.855f, "icon_pillar0.png", {0.5f, 0.9f}};
 
 MenuItem* hangButton(Node* layer, const Hanging& hanging, Sprite* caption, MenuItem::Callback callback) {
     auto* button = addButton(layer, kGameButton, caption, {hanging.x, 1}, std::move(callback));
     button->setPosition(button->getPosition() - button->getContentSize().at({0, 0.45f}));
-    button->setTag(hanging.tag);
     place(button, anchored(sprite(hanging.decoration), {0.5f, 1}), hanging.knot);
     return button;
 }

@@ -121,6 +121,9 @@ TEST(OpeningBook, ADamagedFileGivesNoMove) {
         const BookRecord records[] = {{lock, 0, 5}, {lock, 0xFFFF, 5}, {lock, 0x0F0F, 5}, {lock, moveOf(195, 51), 5}};
         EXPECT_EQ(OpeningBook(OpeningBook::toBytes(records)).searchBook(position, random), kNoMove);
     }
+    std::string noise(8000, 0);
+    for (char& byte : noise) byte = static_cast<char>(random());
+    EXPECT_EQ(OpeningBook(noise).searchBook(position, random), kNoMove);
     EXPECT_EQ(OpeningBook("7 bytes").bookSize(), 0);
     EXPECT_EQ(OpeningBook(std::string(200'000, 'x')).bookSize(), OpeningBook::kCapacity);
 }

@@ -1,6 +1,7 @@
 // Games from the first tap to the result.
 #include "ChessTest.h"
 #include "engine/io/Store.h"
+#include "games/nqcnchess/data/GameData.h"
 #include "shared/JavaMethods.h"
 #include "shared/StoredNumbers.h"
 
@@ -68,8 +69,8 @@ TEST_F(ChessPlay, EachRuleGivesItsVerdict) {
         EXPECT_TRUE(isShown(result)) << verdict;
         tap("str_back_hall.png");
     }
-    EXPECT_EQ(readEncoded(kWinsKey), 1);
-    EXPECT_EQ(readEncoded(kGamesKey), 3);
+    EXPECT_EQ(GameData::getInstance()->getWinCount(), 1);
+    EXPECT_EQ(GameData::getInstance()->getGameCount(), 3);
 }
 
 TEST_F(ChessPlay, SixtyQuietPliesDrawAndTheBackKeyLeadsOnToANewGame) {
