@@ -1,5 +1,7 @@
 #include "games/nqtetris/screens/GameLayer.h"
 
+#include <functional>
+
 #include "games/nqtetris/data/GameData.h"
 #include "games/nqtetris/screens/PauseLayer.h"
 #include "games/nqtetris/screens/Resources.h"
@@ -61,7 +63,7 @@ Label* GameLayer::addFigurePanel(std::string_view title, Vec2 at) {
 
 LongPressButton* GameLayer::addControl(std::string_view icon, float across, void (GameBoard::*command)()) {
     auto* button = create<LongPressButton>(sprite("btn_green_nor.png"), sprite("btn_green_down.png"),
-                                           [this, command] { (board_->*command)(); });
+                                           [this, command] { std::invoke(command, board_); });
     place(button, sprite(icon));
     return place(this, button, {across, 0.075f});
 }
