@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/OpenScreen.h"
 #include "drive/Harness.h"
 #include "games/nqludo/data/GameData.h"
 #include "games/nqludo/rules/ComputerChoice.h"
@@ -47,27 +48,8 @@ void frame(benchmark::State& state) {
 }
 BENCHMARK(frame)->Name("ludo/frame")->Iterations(15'000)->Unit(benchmark::kMicrosecond);
 
-/// Opening a screen with none of its pictures loaded, up to its first frame's triangles. The aim is 100 ms.
-template <class Screen>
-void open(benchmark::State& state) {
-    Harness harness;
-    for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
-        engine::replaceScene(engine::create<engine::Scene>());
-        harness.step();
-        state.ResumeTiming();
-
-        if constexpr (std::is_base_of_v<Dialog, Screen>) {
-            openDialog<Screen>();
-        } else {
-            engine::replaceScene(engine::create<Screen>());
-        }
-        harness.step();
-        harness.draw();
-    }
-}
-BENCHMARK(open<SettingLayer>)->Name("ludo/open/setup")->Unit(benchmark::kMillisecond);
-BENCHMARK(open<GameScene>)->Name("ludo/open/game")->Unit(benchmark::kMillisecond);
-BENCHMARK(open<HelpLayer>)->Name("ludo/open/help")->Unit(benchmark::kMillisecond);
+BENCHMARK(openScreen<SettingLayer>)->Name("ludo/open/setup")->Unit(benchmark::kMillisecond);
+BENCHMARK(openScreen<GameScene>)->Name("ludo/open/game")->Unit(benchmark::kMillisecond);
+BENCHMARK(openScreen<HelpLayer>)->Name("ludo/open/help")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,7 @@
 // keep both its owner and that seat from ever finishing.
 #pragma once
 
-#include <compare>
+#include <tuple>
 
 #include "games/nqhalma/rules/Grid.h"
 
@@ -16,7 +16,7 @@ struct WayOut {
     bool isOpen() const { return walls == 0; }
     bool isNeeded() const { return walls > 0 || moves > 0; }
 
-    friend auto operator<=>(const WayOut&, const WayOut&) = default;
+    friend bool operator<(WayOut a, WayOut b) { return std::tie(a.walls, a.moves) < std::tie(b.walls, b.moves); }
 };
 
 WayOut measureWayOut(const Grid& grid, int seat);

@@ -83,7 +83,12 @@ TEST(ComputerPlayer, OpensAWayForAWalledInMarbleAndLeavesItOpen) {
     EXPECT_TRUE(playsToTheEnd(walledIn(), 1));
 }
 
-TEST(ComputerPlayer, OwesNothingToMarblesThatOnlyTheirOwnColourHoldsUp) {
+TEST(ComputerPlayer, OwesNothingUntilItHasWalledAMarbleIn) {
+    GameRecord game = walledIn();
+    game.seats[1].cells[4] = {8, 12};
+    EXPECT_FALSE(Referee(game).owesWayOut());
+
+    // At the start, the marbles at the back are held up by their own colour.
     EXPECT_FALSE(Referee(GameRecord::newGame({kComputer, kEmpty, kEmpty, kHuman, kEmpty, kEmpty})).owesWayOut());
 }
 

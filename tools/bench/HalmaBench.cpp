@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/OpenScreen.h"
+#include "games/nqhalma/data/GameData.h"
+#include "games/nqhalma/rules/ComputerPlayer.h"
+#include "games/nqhalma/screens/GameScene.h"
+#include "games/nqhalma/screens/SettingLayer.h"
+
+using namespace nqhalma;
+
+namespace {
+
+PlayerTypes sixComputers() {
+    PlayerTypes types;
+    types.fill(PlayerType::Computer);
+    return types;
+}
+
+/// The computer's choice, in turn in every position of a game of six. The aim is 1 ms.
+void choice(benchmark::State& state) {
+    std::vector<Referee> positions;
+    for (Referee game(GameRecord::newGame(sixComputers())); !game.isGameOver(); game.turnToNextPlayer()) {
+        positions.push_back(game);
+        game.moveChess(ComputerPlayer(game).chooseMove());
+    }
+    std::size_t turn = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(ComputerPlayer(positions[turn++ % positions.size()]).chooseMove());
+    }
+}
+BENCHMARK(choice)->Name("halma/choice")->Unit(benchmark::kMicrosecond);
+
+/// The choice in which every move is tried for how well it frees the marble that yellow has walled in.
+void openingChoice(benchmark::State& state) {
+    GameRecord game = GameRecord::newGame(sixComputers());
+    std::swap(game.seats[1].cells, game.seats[4].cells);
+    game.seats[0].cells[0] = std::exchange(game.seats[1].cells[2], {6, 10});
+    game.curPlayerIndex = 1;
+    const Referee referee(game);
+    if (!referee.owesWayOut()) state.SkipWithError("nobody is walled in");
+    for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(ComputerPlayer(referee).chooseMove());
+}
+BENCHMARK(openingChoice)->Name("halma/choice/opening")->Unit(benchmark::kMicrosecond);
+
+/// A frame of the first two minutes of a game of six. The aim is 1 ms.
+void frame(benchmark::State& state) {
+    Harness harness;
+    GameData::getInstance()->setIsNeedGuid(false);
+    GameData::getInstance()->setGamePlayerTypes(sixComputers());
+    engine::replaceScene(engine::create<GameScene>());
+    for ([[maybe_unused]] auto iteration : state) {
+        harness.step();
+        harness.draw();
+    }
+}
+BENCHMARK(frame)->Name("halma/frame")->Iterations(6'000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(openScreen<SettingLayer>)->Name("halma/open/setup")->Unit(benchmark::kMillisecond);
+BENCHMARK(openScreen<GameScene>)->Name("halma/open/game-and-help")->Unit(benchmark::kMillisecond);
+
+}  // namespace
