@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <compare>
 
 namespace nqtetris {
 
@@ -18,7 +17,9 @@ struct Cell {
     int x = 0;
     int y = 0;
 
-    friend constexpr auto operator<=>(Cell, Cell) = default;
+    friend constexpr bool operator==(Cell, Cell) = default;
+    /// Row by row, from the floor up.
+    friend constexpr bool operator<(Cell a, Cell b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
     friend constexpr Cell operator+(Cell a, Cell b) { return {a.x + b.x, a.y + b.y}; }
 };
 

@@ -1,6 +1,5 @@
 #include "games/nqtetris/rules/Well.h"
 
-#include <algorithm>
 #include <span>
 
 #include "games/nqtetris/rules/Movement.h"
@@ -95,9 +94,7 @@ int Well::countInRow(int row) const {
 }
 
 int Well::getHeight() const {
-    int height = 0;
-    for (const auto& [cell, color] : colors_) height = std::max(height, cell.y + 1);
-    return height;
+    return colors_.empty() ? 0 : colors_.rbegin()->first.y + 1;
 }
 
 void Well::moveRow(int from, int to) {

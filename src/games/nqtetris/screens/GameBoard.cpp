@@ -278,7 +278,7 @@ void GameBoard::cleanUpFullRows() {
     const std::vector<int> rows = well_.cleanUpFullRows();
     if (rows.empty()) return;
 
-    const Vec2 toFlash(static_cast<int>(getContentSize().width) / 2, SingleBlock::getGridWidth() / 2);
+    const Vec2 toFlash{getContentSize().width / 2, SingleBlock::getGridWidth() / 2};
     for (const int row : rows) {
         for (int x = 0; x < kColumns; ++x) {
             addChild(create<ParticleSystem>(kBreakParticles), kEffectZ)

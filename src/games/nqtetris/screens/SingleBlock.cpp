@@ -1,5 +1,7 @@
 #include "games/nqtetris/screens/SingleBlock.h"
 
+#include <cmath>
+
 #include "engine/graphics/FrameCache.h"
 #include "shared/Layout.h"
 #include "shared/NqAnimationManager.h"
@@ -25,12 +27,12 @@ SingleBlock::SingleBlock(int colorIndex) {
     setColorIndex(colorIndex);
 }
 
-int SingleBlock::getGridWidth() {
-    return static_cast<int>(FrameCache::getInstance()->getFrame(kFrames[kGreen]).area.size.width * kPitch);
+float SingleBlock::getGridWidth() {
+    return std::floor(FrameCache::getInstance()->getFrame(kFrames[kGreen]).area.size.width * kPitch);
 }
 
 Vec2 SingleBlock::getOffset(Cell cell) {
-    return Vec2(cell.x, cell.y) * getGridWidth();
+    return Vec2{static_cast<float>(cell.x), static_cast<float>(cell.y)} * getGridWidth();
 }
 
 void SingleBlock::setColorIndex(int colorIndex) {

@@ -12,8 +12,8 @@ public:
 
     explicit SingleBlock(int colorIndex);
 
-    /// The distance from one cell to the next, which is a little less than a cell's picture.
-    static int getGridWidth();
+    /// From one cell to the next, in whole pixels: a little less than a cell's picture.
+    static float getGridWidth();
     /// How far a cell lies from cell (0, 0).
     static engine::Vec2 getOffset(Cell cell);
 

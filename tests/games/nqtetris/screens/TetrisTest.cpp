@@ -44,9 +44,10 @@ std::multimap<Cell, int> TetrisTest::getDrawnCells() const {
     std::multimap<Cell, int> cells;
     for (const auto& [name, box] : dump()) {
         if (!name.ends_with("_block.png") || box.size.width < 47) continue;
-        const Vec2 offset = box.origin - corner;
-        const Cell cell(std::lround(offset.x / 46), std::lround(offset.y / 46));
-        EXPECT_LT((offset - Vec2(cell.x, cell.y) * 46).length(), 0.01) << "a block lies between cells";
+        const Vec2 exact = (box.origin - corner) * (1.0f / 46);
+        const Vec2 whole{std::round(exact.x), std::round(exact.y)};
+        EXPECT_LT((exact - whole).length(), 0.001) << "a block lies between cells";
+        const Cell cell{static_cast<int>(whole.x), static_cast<int>(whole.y)};
         cells.emplace(cell, std::ranges::find(colors, name.substr(0, name.rfind('_'))) - colors.begin());
     }
     return cells;
