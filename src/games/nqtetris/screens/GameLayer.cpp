@@ -35,10 +35,10 @@ bool GameLayer::init() {
     lineLabel_ = addFigurePanel("str_line.png", {0.84f, 0.3f});
     addButton(this, kPauseButton, {0.88f, 0.95f}, [this] { onPause(); });
 
-    addControl("icon_left.png", 0.15f, &GameBoard::moveCurrentBlockToLeft);
-    addControl("icon_right.png", 0.4f, &GameBoard::moveCurrentBlockToRight);
-    addControl("icon_rotate.png", 0.65f, &GameBoard::transformCurrentBlock);
-    addControl("icon_down.png", 0.9f, &GameBoard::moveCurrentBlockDown)->setIsLongPressActive(false);
+    addControl("icon_left.png", 0.15f, [this] { board_->moveCurrentBlockToLeft(); });
+    addControl("icon_right.png", 0.4f, [this] { board_->moveCurrentBlockToRight(); });
+    addControl("icon_rotate.png", 0.65f, [this] { board_->transformCurrentBlock(); });
+    addControl("icon_down.png", 0.9f, [this] { board_->moveCurrentBlockDown(); })->setIsLongPressActive(false);
     addButtonAd(this, {0.84f, 0.18f});
 
     const auto pause = [this] { onPause(); };
@@ -61,9 +61,9 @@ Label* GameLayer::addFigurePanel(std::string_view title, Vec2 at) {
     return place(panel, label("", kFigureStyle), {0.5f, 0.4f});
 }
 
-LongPressButton* GameLayer::addControl(std::string_view icon, float across, void (GameBoard::*command)()) {
-    auto* button = create<LongPressButton>(sprite("btn_green_nor.png"), sprite("btn_green_down.png"),
-                                           [this, command] { std::invoke(command, board_); });
+LongPressButton* GameLayer::addControl(std::string_view icon, float across, std::function<void()> command) {
+    auto* button =
+        create<LongPressButton>(sprite("btn_green_nor.png"), sprite("btn_green_down.png"), std::move(command));
     place(button, sprite(icon));
     return place(this, button, {across, 0.075f});
 }

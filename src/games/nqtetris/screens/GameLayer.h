@@ -30,7 +30,7 @@ private:
     void addNextPanel();
     /// Returns the label of its figure.
     engine::Label* addFigurePanel(std::string_view title, engine::Vec2 at);
-    LongPressButton* addControl(std::string_view icon, float across, void (GameBoard::*command)());
+    LongPressButton* addControl(std::string_view icon, float across, std::function<void()> command);
 
     void updateGameInfo();
     void setNextBlock(TetrisBlock* block);
