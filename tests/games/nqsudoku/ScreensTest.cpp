@@ -66,7 +66,7 @@ TEST_F(SudokuScreens, WhatIsSlidingOutTakesNoTaps) {
     EXPECT_NE(GameData::getInstance()->getUserSudokuDataByMode(kEasy).board, "");
 }
 
-TEST_F(SudokuScreens, AScreenIsPoppedOnceHoweverItIsAsked) {
+TEST_F(SudokuScreens, TheBackKeyWaitsForASlideAndLetsGoOfAHeldButton) {
     enterHall();
     openMenu();
     const Rect home = boxOfPicture("icon_menu_home.png");
@@ -74,9 +74,10 @@ TEST_F(SudokuScreens, AScreenIsPoppedOnceHoweverItIsAsked) {
     tap("icon_menu_rank.png");
     back();
     wait(0.3);
-    ASSERT_TRUE(showsText("info_scroll")) << "the back key waits for the slide";
+    ASSERT_TRUE(showsText("info_scroll"));
 
-    const Vec2 button = boxOfPicture(kReturn).center();
+    turnPage(-1);
+    const Vec2 button = boxOfText("btn_str_ok").center();
     down(button);
     back();
     up(button);
