@@ -56,6 +56,23 @@ void frame(benchmark::State& state) {
 BENCHMARK(frame)->Name("halma/frame")->Iterations(6'000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(openScreen<SettingLayer>)->Name("halma/open/setup")->Unit(benchmark::kMillisecond);
-BENCHMARK(openScreen<GameScene>)->Name("halma/open/game-and-help")->Unit(benchmark::kMillisecond);
+
+/// From the setup dialog to the game's first frame; with an argument of 1, to the first run's help over it.
+void startGame(benchmark::State& state) {
+    Harness harness;
+    GameData::getInstance()->setIsNeedGuid(state.range(0) == 1);
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        engine::replaceScene(engine::create<engine::Scene>());
+        harness.step();
+        openDialog<SettingLayer>();
+        state.ResumeTiming();
+
+        engine::replaceScene(engine::create<GameScene>());
+        harness.step();
+        harness.draw();
+    }
+}
+BENCHMARK(startGame)->Name("halma/open/game")->ArgName("help")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -48,16 +48,14 @@ TEST(ComputerPlayer, PlaysAWholeGameByItsEvaluation) {
 }
 
 TEST(ComputerPlayer, KeepsOffTheOnlyExitOfTheCampsTip) {
-    // Yellow's marble in the tip can only jump to (12,14), which red's last marble would like to fill.
+    // Yellow's marble in the tip can only step to (11,15). Red would like to stop there, but may only pass through.
     GameRecord game = GameRecord::newGame({kComputer, kHuman, kEmpty, kEmpty, kEmpty, kEmpty});
     game.seats[0].cells = {
-        {{11, 15}, {12, 15}, {10, 14}, {11, 14}, {9, 13}, {10, 13}, {11, 13}, {12, 13}, {12, 12}, {10, 12}}};
+        {{10, 14}, {11, 12}, {12, 11}, {12, 14}, {11, 14}, {9, 11}, {12, 12}, {9, 12}, {8, 12}, {12, 15}}};
     game.seats[1].cells[0] = {12, 16};
-    EXPECT_NE(ComputerPlayer(Referee(game)).chooseMove().path.back(), (Cell{12, 14}));
-
-    game.seats[1].cells[0] = {12, 4};
-    game.seats[0].cells[9] = {12, 16};
-    EXPECT_EQ(ComputerPlayer(Referee(game)).chooseMove().path.back(), (Cell{12, 14}));
+    const Referee referee(game);
+    ASSERT_FALSE(referee.owesWayOut());
+    EXPECT_EQ(ComputerPlayer(referee).chooseMove().path, (MovePath{{9, 13}, {11, 15}, {11, 13}}));
 }
 
 TEST(ComputerPlayer, TakesTheExitCellWhenItHasNoOtherMove) {
