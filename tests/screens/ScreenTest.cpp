@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
-#include "shared/Texts.h"
-#include "shell/HallScene.h"
+#include "drive/Tour.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr double kLongestEntrance = 1;
-
-bool answersTo(const ShownNode& node, std::string_view name) {
-    return node.name == name || (name.ends_with(".png") && node.name == localImage(name));
-}
 
 }  // namespace
 
@@ -23,7 +18,7 @@ ScreenTest::~ScreenTest() {
 }
 
 void ScreenTest::enterHall() {
-    ASSERT_TRUE(waitUntil([this] { return isInHall(); }, 3));
+    ASSERT_TRUE(passLogo(*this));
 }
 
 void ScreenTest::relaunch() {
@@ -32,13 +27,13 @@ void ScreenTest::relaunch() {
 }
 
 bool ScreenTest::isInHall() const {
-    return dynamic_cast<HallScene*>(runningScene()) != nullptr;
+    return isHallRunning();
 }
 
 std::optional<Rect> ScreenTest::locate(std::string_view name) const {
     std::optional<Rect> topmost;
     for (const ShownNode& node : dump()) {
-        if (answersTo(node, name)) topmost = node.box;
+        if (node.answersTo(name)) topmost = node.box;
     }
     return topmost;
 }
@@ -61,7 +56,7 @@ void ScreenTest::tap(std::string_view name) {
 
 int ScreenTest::countShown(std::string_view name) const {
     const auto nodes = dump();
-    return std::count_if(nodes.begin(), nodes.end(), [name](const ShownNode& node) { return answersTo(node, name); });
+    return std::count_if(nodes.begin(), nodes.end(), [name](const ShownNode& node) { return node.answersTo(name); });
 }
 
 int ScreenTest::takeHostCallCount(std::string_view method) {

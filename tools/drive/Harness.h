@@ -18,6 +18,9 @@
 struct ShownNode {
     std::string name;  ///< A frame name, a file path or a text.
     engine::Rect box;  ///< In the window's design units.
+
+    /// Whether it has that name, or is the interface language's form of the picture of that name.
+    bool answersTo(std::string_view wanted) const;
 };
 
 class Harness {
@@ -27,6 +30,7 @@ public:
 
     /// Starts the program, which is then about to show its logo. An empty writable folder means a temporary one.
     explicit Harness(engine::Runtime::Settings initial = defaultSettings());
+    virtual ~Harness() = default;
 
     /// Ends the program as a kill would, so that only what was flushed is left, and starts it again with `settings`.
     void restart();
@@ -37,7 +41,7 @@ public:
     // Time
 
     /// One frame.
-    void step();
+    virtual void step();
     /// Runs frames at once.
     void wait(double seconds);
     /// Runs frames in real time, for threads and requests.

@@ -1,0 +1,66 @@
+#include "drive/Tour.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "shared/Texts.h"
+#include "shell/HallScene.h"
+
+namespace {
+
+constexpr int kMostTaps = 12;
+constexpr double kSettleSeconds = 1.5;
+
+bool tapTopmost(Harness& harness, const std::vector<std::string_view>& buttons) {
+    std::optional<engine::Vec2> topmost;
+    for (const ShownNode& node : harness.dump()) {
+        const auto isIt = [&node](std::string_view name) {
+            return name.ends_with(".png") ? node.answersTo(name) : node.name == localText(name);
+        };
+        if (std::ranges::any_of(buttons, isIt)) topmost = node.box.center();
+    }
+    if (topmost) harness.tap(*topmost);
+    harness.wait(kSettleSeconds);
+    return topmost.has_value();
+}
+
+}  // namespace
+
+std::span<const Route> allRoutes() {
+    static const Route kRoutes[] = {
+        {"gomoku", {"str_single.png", "chess_sure_btn.png"}, {"icon_home.png", "str_home.png"}},
+        {"halma", {"str_continue", "str_ok", "btn_close.png"}, {"btn_pause.png", "btn_home.png", "backto_menu"}},
+        {"ludo",
+         {"str_prompt_continue.png", "btn_setting_start.png"},
+         {"btn_pause.png", "pause_home_str.png", "str_prompt_home.png"}},
+        {"reversi", {"str_single.png", "chess_sure_btn.png"}, {"icon_home.png", "str_home.png"}},
+        {"cnchess", {"str_single_mode.png", "str_prompt_ok.png"}, {"str_menu.png", "str_back_hall.png"}},
+        {"tetris",
+         {"str_choose_continue_game.png", "btn_choose_circle_bg.png"},
+         {"btn_pause_nor.png", "str_back_hall.png"}},
+        {"sudoku", {"diff_easy"}, {"icon_menu_home.png", "btn_str_main"}},
+    };
+    return kRoutes;
+}
+
+bool isHallRunning() {
+    return dynamic_cast<HallScene*>(engine::runningScene()) != nullptr;
+}
+
+bool passLogo(Harness& harness) {
+    return harness.waitUntil(isHallRunning, 3);
+}
+
+bool enterGame(Harness& harness, const Route& route) {
+    if (!tapTopmost(harness, {fmt::format("icon_{}.png", route.game)})) return false;
+    for (int taps = 0; taps < kMostTaps; ++taps) {
+        if (!tapTopmost(harness, route.onward)) return !isHallRunning();
+    }
+    return false;
+}
+
+bool leaveGame(Harness& harness, const Route& route) {
+    for (int taps = 0; taps < kMostTaps && !isHallRunning(); ++taps) tapTopmost(harness, route.homeward);
+    return isHallRunning();
+}
