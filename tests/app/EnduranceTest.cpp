@@ -107,7 +107,8 @@ TEST_F(Endurance, RoundTripsThroughEveryGameLeaveNothingBehind) {
     }
     const auto growth = static_cast<std::ptrdiff_t>(allocatedBytes() - bytesBefore);
     EXPECT_LT(growth, 256 * 1024);
-    fmt::print("{} round trips: {} live objects before and after, heap {:+} bytes\n", trips, std::get<2>(before), growth);
+    fmt::print("{} round trips: {} live objects before and after, heap {:+} bytes\n", trips, std::get<2>(before),
+               growth);
 }
 
 TEST_F(Endurance, AKillAtAnyMomentLeavesAStoreFromWhichEveryGameStarts) {

@@ -22,7 +22,7 @@ TEST(Driver, AnswersEachCommandWithWhatHappenedSinceTheLast) {
 
     const std::string shot = folder.getPath() + "a shot.png";
     driver.answer("shot " + shot);
-    EXPECT_EQ(engine::Bitmap::load(shot).value_or(engine::Bitmap()).height, 1334);
+    EXPECT_EQ(engine::Bitmap::load(shot).value_or(engine::Bitmap(1, 1)).getHeight(), 1334);
     EXPECT_TRUE(driver.finish());
 }
 

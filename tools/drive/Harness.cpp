@@ -128,12 +128,20 @@ const DrawList& Harness::draw() {
     return frame_;
 }
 
-std::optional<Bitmap> Harness::capture() {
+Window* Harness::getWindow() {
     if (!window_) {
         Window::Settings windowSettings = KorvelloApp::getWindowSettings();
         windowSettings.size = kWindowSize;
         window_ = Window::open(windowSettings);
     }
-    if (!window_) return std::nullopt;
-    return window_->capture(draw());
+    return window_.get();
+}
+
+std::optional<Bitmap> Harness::capture() {
+    Window* window = getWindow();
+    return window ? std::optional(window->capture(draw())) : std::nullopt;
+}
+
+void Harness::present() {
+    if (Window* window = getWindow()) window->present(draw());
 }

@@ -76,10 +76,14 @@ public:
     const engine::DrawList& draw();
     /// The screen through real OpenGL, at its design size. Empty, with an error in the log, if there is none.
     std::optional<engine::Bitmap> capture();
+    /// Draws the screen through real OpenGL, as the main loop does.
+    void present();
 
     engine::Runtime::Settings settings;
 
 private:
+    /// Null if it cannot be opened.
+    engine::Window* getWindow();
     void point(engine::PointerEvent::Phase phase, engine::Vec2 location);
 
     engine::TemporaryFolder temporaryFolder_;
@@ -87,6 +91,6 @@ private:
     std::vector<HostCall> hostCalls_;
     engine::DrawList frame_;
     KorvelloApp application_;
-    std::unique_ptr<engine::Window> window_;  ///< Opened by the first capture.
+    std::unique_ptr<engine::Window> window_;  ///< Opened when it is first needed.
     std::optional<engine::Runtime> runtime_;
 };

@@ -35,11 +35,13 @@ std::span<const Route> allRoutes() {
          {"str_prompt_continue.png", "btn_setting_start.png"},
          {"btn_pause.png", "pause_home_str.png", "str_prompt_home.png"}},
         {"reversi", {"str_single.png", "chess_sure_btn.png"}, {"icon_home.png", "str_home.png"}},
-        {"cnchess", {"str_single_mode.png", "str_prompt_ok.png"}, {"str_menu.png", "str_back_hall.png"}},
+        {"cnchess", {"str_single_mode.png", "str_continue.png"}, {"str_menu.png", "str_back_hall.png"}},
         {"tetris",
          {"str_choose_continue_game.png", "btn_choose_circle_bg.png"},
          {"btn_pause_nor.png", "str_back_hall.png"}},
-        {"sudoku", {"diff_easy"}, {"icon_menu_home.png", "btn_str_main"}},
+        {"sudoku",
+         {"icon_menu_start.png", "btn_str_ok"},
+         {"icon_game_setting.png", "btn_str_main", "icon_menu_home.png"}},
     };
     return kRoutes;
 }

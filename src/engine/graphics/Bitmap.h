@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/graphics/SdlHandle.h"
 
 namespace engine {
 
@@ -18,23 +20,32 @@ struct Pixel {
     friend constexpr bool operator==(Pixel, Pixel) = default;
 };
 
-struct Bitmap {
+class Bitmap {
+public:
     static constexpr int kMaxSide = 4096;
 
-    Bitmap() = default;
-    Bitmap(int columns, int rows) : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {}
+    /// Transparent.
+    Bitmap(int width, int height);
 
     /// Reads a PNG or JPEG file. Logs an error if it is missing, damaged or larger than `kMaxSide`.
     static std::optional<Bitmap> load(std::string_view path);
     /// Writes an opaque bitmap as a PNG file, or logs an error.
     bool save(const std::string& fullPath) const;
 
-    Pixel& at(int column, int row) { return pixels[row * width + column]; }
-    Pixel at(int column, int row) const { return pixels[row * width + column]; }
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    Pixel& at(int column, int row) { return pixels_[row * width_ + column]; }
+    Pixel at(int column, int row) const { return pixels_[row * width_ + column]; }
+    SDL_Surface* getSurface() const { return surface_.get(); }
 
-    int width = 0;
-    int height = 0;
-    std::vector<Pixel> pixels;
+private:
+    /// The decoder's own surface is kept, as a second buffer would cost as much time as the decoding.
+    explicit Bitmap(SdlHandle<SDL_Surface> surface);
+
+    SdlHandle<SDL_Surface> surface_;
+    int width_ = 0;
+    int height_ = 0;
+    std::span<Pixel> pixels_;
 };
 
 }  // namespace engine

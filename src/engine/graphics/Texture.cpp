@@ -8,7 +8,7 @@ std::uint64_t lastId = 0;
 }  // namespace
 
 Texture::Texture(Bitmap bitmap)
-    : size_{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)},
+    : size_{static_cast<float>(bitmap.getWidth()), static_cast<float>(bitmap.getHeight())},
       id_(++lastId),
       bitmap_(std::move(bitmap)) {}
 

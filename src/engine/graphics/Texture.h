@@ -24,7 +24,7 @@ private:
 
     Size size_;
     std::uint64_t id_;
-    Bitmap bitmap_;  ///< Empty once uploaded.
+    std::optional<Bitmap> bitmap_;  ///< Empty once uploaded.
     SdlHandle<SDL_Texture> uploaded_;
 };
 

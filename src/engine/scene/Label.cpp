@@ -21,9 +21,9 @@ void Label::setTextColor(Color color) {
 }
 
 void Label::rasterise() {
-    RenderedText rendered = font_ ? font_->render(text_, style_) : RenderedText{};
-    setContentSize(rendered.size);
-    picture_ = SpriteFrame(rendered.bitmap.pixels.empty() ? nullptr : new Texture(std::move(rendered.bitmap)));
+    auto rendered = font_ ? font_->render(text_, style_) : std::nullopt;
+    setContentSize(rendered ? rendered->size : Size{});
+    picture_ = SpriteFrame(rendered ? new Texture(std::move(rendered->bitmap)) : nullptr);
 }
 
 void Label::draw(DrawList& list, const Placement& placement) const {

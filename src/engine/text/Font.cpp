@@ -40,9 +40,9 @@ void paint(Bitmap& bitmap, TTF_Font* face, const std::string& line, int left, in
     const SdlHandle<SDL_Surface> glyphs(
         TTF_RenderUTF8_Shaded(face, line.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
     if (!glyphs) return;
-    for (int row = std::max(-top, 0); row < std::min(glyphs->h, bitmap.height - top); ++row) {
+    for (int row = std::max(-top, 0); row < std::min(glyphs->h, bitmap.getHeight() - top); ++row) {
         const auto* coverages = static_cast<const std::uint8_t*>(glyphs->pixels) + row * glyphs->pitch;
-        for (int column = std::max(-left, 0); column < std::min(glyphs->w, bitmap.width - left); ++column) {
+        for (int column = std::max(-left, 0); column < std::min(glyphs->w, bitmap.getWidth() - left); ++column) {
             const int coverage = coverages[column];
             if (coverage == 0) continue;
             const auto over = [coverage](int ink, int ground) {
@@ -110,9 +110,9 @@ int Font::measure(std::u32string_view line) const {
     return width;
 }
 
-RenderedText Font::render(std::string_view text, const TextStyle& style) const {
+std::optional<RenderedText> Font::render(std::string_view text, const TextStyle& style) const {
     const std::u32string characters = printable(text);
-    if (characters.empty()) return {};
+    if (characters.empty()) return std::nullopt;
 
     const auto lines = breakLines(characters, [&](std::u32string_view line) {
         return style.maxLineWidth <= 0 || static_cast<float>(measure(line)) <= style.maxLineWidth;
@@ -139,7 +139,7 @@ RenderedText Font::render(std::string_view text, const TextStyle& style) const {
     };
     if (outlined_) paintLines(outlined_.get(), style.outline.width, style.outline.color);
     paintLines(plain_.get(), 0, style.color);
-    return {{static_cast<float>(width), static_cast<float>(height)}, std::move(bitmap)};
+    return RenderedText{{static_cast<float>(width), static_cast<float>(height)}, std::move(bitmap)};
 }
 
 }  // namespace engine

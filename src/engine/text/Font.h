@@ -24,8 +24,8 @@ public:
     static std::shared_ptr<Font> open(const TextStyle& style);
 
     bool hasGlyph(char32_t character) const;
-    /// A character that the font lacks is logged and left out.
-    RenderedText render(std::string_view text, const TextStyle& style) const;
+    /// A character that the font lacks is logged and left out. Nothing for an empty text.
+    std::optional<RenderedText> render(std::string_view text, const TextStyle& style) const;
 
 private:
     using Face = std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)>;

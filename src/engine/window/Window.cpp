@@ -82,11 +82,7 @@ Window::~Window() {
 }
 
 void Window::setIcon(const std::string& path) {
-    auto icon = Bitmap::load(path);
-    if (!icon) return;
-    const SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        icon->pixels.data(), icon->width, icon->height, 32, icon->width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32));
-    SDL_SetWindowIcon(window_.get(), surface.get());
+    if (const auto icon = Bitmap::load(path)) SDL_SetWindowIcon(window_.get(), icon->getSurface());
 }
 
 bool Window::present(const DrawList& frame) {
@@ -103,8 +99,8 @@ Bitmap Window::capture(const DrawList& frame) {
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     Bitmap bitmap(width, height);
-    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                             width * int{sizeof(Pixel)}) != 0) {
+    const SDL_Surface& target = *bitmap.getSurface();
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, target.format->format, target.pixels, target.pitch) != 0) {
         logError("cannot read the screen: {}", SDL_GetError());
     }
     return bitmap;
@@ -118,16 +114,17 @@ Vec2 Window::toFraction(int x, int y) const {
 }
 
 SDL_Texture* Window::upload(Texture& texture) {
-    if (texture.bitmap_.pixels.empty()) return texture.uploaded_.get();
+    if (!texture.bitmap_) return texture.uploaded_.get();
 
-    const Bitmap bitmap = std::exchange(texture.bitmap_, {});
-    texture.uploaded_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                              bitmap.width, bitmap.height));
-    SDL_Texture* uploaded = texture.uploaded_.get();
-    if (!uploaded || SDL_UpdateTexture(uploaded, nullptr, bitmap.pixels.data(), bitmap.width * int{sizeof(Pixel)}) ||
-        SDL_SetTextureBlendMode(uploaded, premultipliedBlending())) {
-        logError("cannot upload a texture of {} x {}: {}", bitmap.width, bitmap.height, SDL_GetError());
+    const SDL_Surface& source = *texture.bitmap_->getSurface();
+    SDL_Texture* uploaded =
+        SDL_CreateTexture(renderer_.get(), source.format->format, SDL_TEXTUREACCESS_STATIC, source.w, source.h);
+    if (!uploaded || SDL_UpdateTexture(uploaded, nullptr, source.pixels, source.pitch) != 0 ||
+        SDL_SetTextureBlendMode(uploaded, premultipliedBlending()) != 0) {
+        logError("cannot upload a texture of {} x {}: {}", source.w, source.h, SDL_GetError());
     }
+    texture.uploaded_.reset(uploaded);
+    texture.bitmap_.reset();
     return uploaded;
 }
 

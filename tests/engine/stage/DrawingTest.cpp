@@ -72,7 +72,8 @@ protected:
     void expectColors(std::initializer_list<std::pair<Vec2, Color>> expected) {
         const Bitmap screen = window->capture(frame());
         for (const auto& [point, color] : expected) {
-            const Pixel pixel = screen.at(static_cast<int>(point.x), screen.height - 1 - static_cast<int>(point.y));
+            const Pixel pixel =
+                screen.at(static_cast<int>(point.x), screen.getHeight() - 1 - static_cast<int>(point.y));
             EXPECT_LE(std::max({abs(pixel.r - color.r), abs(pixel.g - color.g), abs(pixel.b - color.b)}), 2)
                 << fmt::format("({}, {}) is {} {} {}", point.x, point.y, pixel.r, pixel.g, pixel.b);
         }
@@ -83,11 +84,11 @@ protected:
         const Bitmap screen = window->capture(frame());
         Vec2 low = kWindowSize.at({1, 1});
         Vec2 high;
-        for (int row = 0; row < screen.height; ++row) {
-            for (int column = 0; column < screen.width; ++column) {
+        for (int row = 0; row < screen.getHeight(); ++row) {
+            for (int column = 0; column < screen.getWidth(); ++column) {
                 const Pixel pixel = screen.at(column, row);
                 if (Color{pixel.r, pixel.g, pixel.b} != color) continue;
-                const Vec2 point{column + 0.5f, screen.height - row - 0.5f};
+                const Vec2 point{column + 0.5f, screen.getHeight() - row - 0.5f};
                 low = {std::min(low.x, point.x), std::min(low.y, point.y)};
                 high = {std::max(high.x, point.x), std::max(high.y, point.y)};
             }

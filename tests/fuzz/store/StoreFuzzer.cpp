@@ -102,7 +102,8 @@ StoredValues playedStore() {
     return Store::getInstance()->getValues();
 }
 
-/// The keys in groups that differ only in their digits, so that a board of 230 keys is no likelier a target than a level.
+/// The keys in groups that differ only in their digits, so that a board of 230 keys is no likelier a target than a
+/// level.
 std::vector<std::vector<std::string>> families(const StoredValues& values) {
     std::map<std::string, std::vector<std::string>> byStem;
     for (const auto& [key, value] : values) {
