@@ -21,6 +21,8 @@ void measureFrames(benchmark::State& state, Harness& harness) {
 
 void measureOpening(benchmark::State& state, const std::function<void()>& open) {
     Harness harness;
+    harness.step();
+    harness.present();  // the logo, for which OpenGL compiles its shaders
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         engine::replaceScene(engine::create<engine::Scene>());

@@ -44,7 +44,8 @@ private:
 void screens(benchmark::State& state) {
     const Route& route = allRoutes()[state.range()];
     TimedHarness harness;
-    harness.present();
+    harness.Harness::step();
+    harness.present();  // the logo, for which OpenGL compiles its shaders
     Monkey monkey(harness, 1);
     for ([[maybe_unused]] auto iteration : state) {
         harness.restart();

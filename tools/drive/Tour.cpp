@@ -30,7 +30,7 @@ bool tapTopmost(Harness& harness, const std::vector<std::string_view>& buttons) 
 std::span<const Route> allRoutes() {
     static const Route kRoutes[] = {
         {"gomoku", {"str_single.png", "chess_sure_btn.png"}, {"icon_home.png", "str_home.png"}},
-        {"halma", {"str_continue", "str_ok", "btn_close.png"}, {"btn_pause.png", "btn_home.png", "backto_menu"}},
+        {"halma", {"str_continue", "str_ok", "btn_close.png"}, {"btn_pause.png", "btn_home.png"}},
         {"ludo",
          {"str_prompt_continue.png", "btn_setting_start.png"},
          {"btn_pause.png", "pause_home_str.png", "str_prompt_home.png"}},

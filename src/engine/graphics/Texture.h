@@ -1,5 +1,5 @@
-// A picture to draw from. Its pixels move to the graphics card when it is first drawn, so screens can be built and
-// played without a window.
+// A picture to draw from. Its pixels move to the graphics card at once if there is a window, and otherwise when it is
+// first drawn, so screens can be built and played without one.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,12 @@ namespace engine {
 
 class Texture : public Object {
 public:
+    using Uploader = std::function<void(Texture&)>;
+
     explicit Texture(Bitmap bitmap);
+
+    /// The window's. Uploading each picture as it is loaded lets the next be decoded into the same memory.
+    static void setUploader(Uploader uploader);
 
     Size getSize() const { return size_; }
     /// Unlike an address, it is never given to another texture.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/window/PictureMemory.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,12 @@ bool startVideo() {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+/// Without a display nothing is swapped, so frames would pile up undrawn, and hold on to their textures.
+void finishOffscreenFrame() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") return;
+    if (const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) finish();
+}
+
 Size largestFit() {
     SDL_Rect display{};
     if (SDL_GetDisplayUsableBounds(0, &display) != 0) return kWindowSize * 0.5f;
@@ -51,6 +58,7 @@ int rounded(float value) {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const Settings& settings) {
+    tuneMemoryForPictures();
     std::unique_ptr<Window> window(new Window);
     if (startVideo()) {
         for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
@@ -72,10 +80,12 @@ std::unique_ptr<Window> Window::open(const Settings& settings) {
         return nullptr;
     }
     SDL_StopTextInput();  // an input method would otherwise take Esc
+    Texture::setUploader([opened = window.get()](Texture& texture) { opened->upload(texture); });
     return window;
 }
 
 Window::~Window() {
+    Texture::setUploader(nullptr);
     renderer_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -89,6 +99,7 @@ bool Window::present(const DrawList& frame) {
     if (shown_ == frame) return false;
     render(frame);
     SDL_RenderPresent(renderer_.get());
+    finishOffscreenFrame();
     shown_ = frame;
     return true;
 }
