@@ -1,12 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "drive/Harness.h"
+#include "Measure.h"
 #include "engine/core/Clock.h"
 #include "games/nqcnchess/rules/Search.h"
-#include "games/nqcnchess/screens/ChooseModeLayer.h"
 #include "games/nqcnchess/screens/GameScene.h"
-#include "games/nqcnchess/screens/PuzzleLayer.h"
-#include "shell/HallScene.h"
 
 namespace {
 
@@ -59,34 +56,12 @@ BENCHMARK(chooseMove)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-/// From the hall's mode chooser to a screen's first triangles. The aim is 100 ms.
-void openScreen(benchmark::State& state, void (*open)()) {
-    Harness harness;
-    for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
-        returnToHall();
-        harness.step();
-        openDialog<ChooseModeLayer>();
-        state.ResumeTiming();
-
-        open();
-        harness.step();
-        harness.draw();
-    }
-}
-BENCHMARK_CAPTURE(openScreen, game, enterGameScene)->Name("cnchess/open/game")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(openScreen, puzzles, [] { openDialog<PuzzleLayer>(); })
-    ->Name("cnchess/open/puzzles")
-    ->Unit(benchmark::kMillisecond);
-
+/// A frame with all the pieces on the board.
 void frame(benchmark::State& state) {
     Harness harness;
     enterGameScene();
     harness.step();
-    for ([[maybe_unused]] auto iteration : state) {
-        harness.step();
-        harness.draw();
-    }
+    measureFrames(state, harness);
 }
 BENCHMARK(frame)->Name("cnchess/frame")->Unit(benchmark::kMicrosecond);
 

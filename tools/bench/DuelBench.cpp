@@ -1,14 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "drive/Harness.h"
+#include "Measure.h"
 #include "engine/core/Clock.h"
 #include "games/nqgomoku/rules/AISimple.h"
-#include "games/nqgomoku/screens/GameScene.h"
-#include "games/nqgomoku/screens/HelpLayer.h"
 #include "games/nqreversi/rules/Search.h"
 #include "games/nqreversi/screens/GameBoard.h"
 #include "games/nqreversi/screens/GameScene.h"
-#include "games/nqreversi/screens/HelpLayer.h"
 
 namespace {
 
@@ -59,43 +56,6 @@ BENCHMARK(reversiSearch)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-void showFrame(Harness& harness) {
-    harness.step();
-    harness.draw();
-}
-
-/// Building a game's scene with none of its pictures loaded, up to its first frame's triangles. The aim is 100 ms.
-template <class Scene>
-void sceneBuild(benchmark::State& state) {
-    Harness harness;
-    for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
-        engine::replaceScene(engine::create<engine::Scene>());
-        harness.step();
-        state.ResumeTiming();
-
-        engine::replaceScene(Scene::createDoublePlayerGameScene());
-        showFrame(harness);
-    }
-}
-BENCHMARK(sceneBuild<nqgomoku::GameScene>)->Name("gomoku/build")->Unit(benchmark::kMillisecond);
-BENCHMARK(sceneBuild<nqreversi::GameScene>)->Name("reversi/build")->Unit(benchmark::kMillisecond);
-
-/// The same for the help, which is the largest dialog.
-template <class Scene, class Help>
-void helpBuild(benchmark::State& state) {
-    Harness harness;
-    engine::replaceScene(Scene::createDoublePlayerGameScene());
-    harness.step();
-    for ([[maybe_unused]] auto iteration : state) {
-        openDialog<Help>();
-        showFrame(harness);
-        harness.back();
-    }
-}
-BENCHMARK(helpBuild<nqgomoku::GameScene, nqgomoku::HelpLayer>)->Name("gomoku/help")->Unit(benchmark::kMillisecond);
-BENCHMARK(helpBuild<nqreversi::GameScene, nqreversi::HelpLayer>)->Name("reversi/help")->Unit(benchmark::kMillisecond);
-
 /// A frame of the busier of the two games, with its 64 pulsing markers. The aim is 1 ms.
 void reversiFrame(benchmark::State& state) {
     Harness harness;
@@ -104,7 +64,7 @@ void reversiFrame(benchmark::State& state) {
         const auto color = side == nqreversi::kBlackSide ? duel::GameColor::Black : duel::GameColor::White;
         nqreversi::GameBoard::getInstance()->placeAChess({move.row - 1, move.column - 1}, color);
     });
-    for ([[maybe_unused]] auto iteration : state) showFrame(harness);
+    measureFrames(state, harness);
 }
 BENCHMARK(reversiFrame)->Name("reversi/frame")->Unit(benchmark::kMicrosecond);
 

@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/OpenScreen.h"
+#include "Measure.h"
 #include "games/nqhalma/data/GameData.h"
 #include "games/nqhalma/rules/ComputerPlayer.h"
 #include "games/nqhalma/screens/GameScene.h"
-#include "games/nqhalma/screens/SettingLayer.h"
 
 using namespace nqhalma;
 
@@ -48,31 +47,8 @@ void frame(benchmark::State& state) {
     GameData::getInstance()->setIsNeedGuid(false);
     GameData::getInstance()->setGamePlayerTypes(sixComputers());
     engine::replaceScene(engine::create<GameScene>());
-    for ([[maybe_unused]] auto iteration : state) {
-        harness.step();
-        harness.draw();
-    }
+    measureFrames(state, harness);
 }
 BENCHMARK(frame)->Name("halma/frame")->Iterations(6'000)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK(openScreen<SettingLayer>)->Name("halma/open/setup")->Unit(benchmark::kMillisecond);
-
-/// From the setup dialog to the game's first frame; with an argument of 1, to the first run's help over it.
-void startGame(benchmark::State& state) {
-    Harness harness;
-    GameData::getInstance()->setIsNeedGuid(state.range(0) == 1);
-    for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
-        engine::replaceScene(engine::create<engine::Scene>());
-        harness.step();
-        openDialog<SettingLayer>();
-        state.ResumeTiming();
-
-        engine::replaceScene(engine::create<GameScene>());
-        harness.step();
-        harness.draw();
-    }
-}
-BENCHMARK(startGame)->Name("halma/open/game")->ArgName("help")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,12 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/OpenScreen.h"
-#include "drive/Harness.h"
+#include "Measure.h"
 #include "games/nqludo/data/GameData.h"
 #include "games/nqludo/rules/ComputerChoice.h"
 #include "games/nqludo/screens/GameScene.h"
-#include "games/nqludo/screens/HelpLayer.h"
-#include "games/nqludo/screens/SettingLayer.h"
 
 using namespace nqludo;
 
@@ -41,15 +38,8 @@ BENCHMARK(choice)->Name("ludo/choice")->Unit(benchmark::kMicrosecond);
 void frame(benchmark::State& state) {
     Harness harness;
     enterCrowdedGame(harness);
-    for ([[maybe_unused]] auto iteration : state) {
-        harness.step();
-        harness.draw();
-    }
+    measureFrames(state, harness);
 }
 BENCHMARK(frame)->Name("ludo/frame")->Iterations(15'000)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK(openScreen<SettingLayer>)->Name("ludo/open/setup")->Unit(benchmark::kMillisecond);
-BENCHMARK(openScreen<GameScene>)->Name("ludo/open/game")->Unit(benchmark::kMillisecond);
-BENCHMARK(openScreen<HelpLayer>)->Name("ludo/open/help")->Unit(benchmark::kMillisecond);
 
 }  // namespace

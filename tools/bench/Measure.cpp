@@ -8,30 +8,14 @@ double FrameTimes::getPercentile(std::size_t percent) {
     return times_[(times_.size() - 1) * percent / 100];
 }
 
-void measureFrames(benchmark::State& state, Harness& harness) {
+void measureFrames(benchmark::State& state, Harness& harness, const std::function<void()>& beforeEach) {
     FrameTimes frames;
     for ([[maybe_unused]] auto iteration : state) {
+        beforeEach();
         const Stopwatch stopwatch;
         harness.step();
         harness.draw();
         frames.add(stopwatch.getMilliseconds());
     }
     state.counters["frame_p99_ms"] = frames.getPercentile(99);
-}
-
-void measureOpening(benchmark::State& state, const std::function<void()>& open) {
-    Harness harness;
-    harness.step();
-    harness.present();  // the logo, for which OpenGL compiles its shaders
-    for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
-        engine::replaceScene(engine::create<engine::Scene>());
-        harness.step();
-        harness.present();
-        state.ResumeTiming();
-
-        open();
-        harness.step();
-        harness.present();
-    }
 }

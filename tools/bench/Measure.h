@@ -1,4 +1,4 @@
-// How the benchmarks time frames and openings.
+// How the benchmarks time frames.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -30,8 +30,5 @@ private:
 };
 
 /// An iteration is a frame up to its triangles, and the 99th percentile is reported. The aim for that is 1 ms.
-void measureFrames(benchmark::State& state, Harness& harness);
-
-/// An iteration is `open` on an empty stage, with none of its pictures loaded, up to its first frame on screen. The aim
-/// is 100 ms.
-void measureOpening(benchmark::State& state, const std::function<void()>& open);
+void measureFrames(
+    benchmark::State& state, Harness& harness, const std::function<void()>& beforeEach = [] {});

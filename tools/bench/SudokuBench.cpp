@@ -4,11 +4,9 @@
 #include <chrono>
 #include <vector>
 
-#include "drive/Harness.h"
-#include "games/nqsudoku/data/LevelData.h"
+#include "Measure.h"
 #include "games/nqsudoku/rules/Puzzles.h"
 #include "games/nqsudoku/rules/Solver.h"
-#include "games/nqsudoku/screens/GameLayer.h"
 #include "games/nqsudoku/screens/MainScene.h"
 #include "games/nqsudoku/screens/RankLayer.h"
 
@@ -37,68 +35,22 @@ void solveAll(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * std::ssize(times));
     state.counters["slowest_ms"] = std::max_element(times.begin(), times.end())->count();
 }
-BENCHMARK(solveAll)->Name("sudoku/solve-all")->Unit(benchmark::kMillisecond);
-
-void enter(Harness& harness, Scene* scene) {
-    replaceScene(scene);
-    harness.step();
-}
-
-// The next two load what they show and run up to the first frame's triangles. The aim is 100 ms.
-
-void openMenu(benchmark::State& state) {
-    Harness harness;
-    for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
-        enter(harness, create<Scene>());
-        state.ResumeTiming();
-
-        enter(harness, create<MainScene>());
-        harness.draw();
-    }
-}
-BENCHMARK(openMenu)->Name("sudoku/open-menu")->Unit(benchmark::kMillisecond);
-
-void open(benchmark::State& state, void (*addScreen)()) {
-    Harness harness;
-    enter(harness, create<MainScene>());
-    for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
-        MainScene::running()->reset();
-        harness.step();
-        state.ResumeTiming();
-
-        addScreen();
-        harness.draw();
-    }
-}
-
-void addPlayScreen() {
-    LevelData::getInstance()->setCurrentLevelOf(kEasy);
-    runningScene()->addChild(GameLayer::getInstance());
-}
-
-void addRecords() {
-    MainScene::running()->pushBackNewLayer(create<RankLayer>());
-}
-
-BENCHMARK_CAPTURE(open, play, addPlayScreen)->Name("sudoku/open-play")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(open, records, addRecords)->Name("sudoku/open-records")->Unit(benchmark::kMillisecond);
+BENCHMARK(solveAll)->Name("sudoku/solve_all")->Unit(benchmark::kMillisecond);
 
 /// A frame of the screen with the most on it, while its pages turn. The aim is 1 ms.
 void recordsFrame(benchmark::State& state) {
     Harness harness;
-    enter(harness, create<MainScene>());
-    addRecords();
+    replaceScene(create<MainScene>());
+    harness.step();
+    MainScene::running()->pushBackNewLayer(create<RankLayer>());
     harness.wait(2);
     harness.down({700, 900});
     float x = 700;
-    for ([[maybe_unused]] auto iteration : state) {
+    measureFrames(state, harness, [&x] {
         x = x > 50 ? x - 10 : 700;
-        harness.move({x, 900});
-        harness.draw();
-    }
+        Stage::getInstance()->queuePointer({PointerEvent::Phase::Move, {x, 900}});
+    });
 }
-BENCHMARK(recordsFrame)->Name("sudoku/records-frame")->Unit(benchmark::kMillisecond);
+BENCHMARK(recordsFrame)->Name("sudoku/frame")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,24 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
-#include "drive/Harness.h"
+#include "Measure.h"
 #include "games/nqtetris/data/GameData.h"
-#include "games/nqtetris/screens/GameOverLayer.h"
 #include "games/nqtetris/screens/GameScene.h"
-#include "games/nqtetris/screens/HelpLayer.h"
-#include "games/nqtetris/screens/PauseLayer.h"
 
 using namespace nqtetris;
 
 namespace {
-
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 /// Opens a game on a well of `rows` rows, of which the lowest `fullRows` are full and the others lack one cell.
 void openGame(Harness& harness, int rows, int fullRows) {
@@ -46,12 +36,12 @@ void worstFrame(benchmark::State& state, int rows, int fullRows) {
 
         double longest = 0;
         for (int frame = 0; frame < kFrames; ++frame) {
-            const double start = threadSeconds();
+            const Stopwatch stopwatch;
             harness.step();
             harness.draw();
-            longest = std::max(longest, threadSeconds() - start);
+            longest = std::max(longest, stopwatch.getMilliseconds());
         }
-        state.SetIterationTime(longest);
+        state.SetIterationTime(longest / 1000);
     }
 }
 
@@ -62,32 +52,12 @@ void asWorstFrame(benchmark::internal::Benchmark* run) {
 BENCHMARK_CAPTURE(worstFrame, clear, 20, 4)->Name("tetris/worst_frame/four_rows")->Apply(asWorstFrame);
 BENCHMARK_CAPTURE(worstFrame, spiral, 22, 0)->Name("tetris/worst_frame/spiral")->Apply(asWorstFrame);
 
-/// Opening the game with none of its pictures loaded, up to its first frame's triangles. The aim is 100 ms.
-void openScene(benchmark::State& state) {
+/// A frame of the first two seconds over a nearly full well.
+void frame(benchmark::State& state) {
     Harness harness;
-    for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
-        harness.restart();
-        state.ResumeTiming();
-        openGame(harness, 20, 0);
-    }
+    openGame(harness, 18, 0);
+    measureFrames(state, harness);
 }
-BENCHMARK(openScene)->Name("tetris/open/game")->Unit(benchmark::kMillisecond);
-
-/// The same for a dialog over the game.
-template <class T>
-void openOverGame(benchmark::State& state) {
-    Harness harness;
-    openGame(harness, 20, 0);
-    for ([[maybe_unused]] auto iteration : state) {
-        auto* dialog = openDialog<T>();
-        harness.draw();
-        dialog->removeFromParent();
-        engine::drainAutoreleasePool();
-    }
-}
-BENCHMARK(openOverGame<PauseLayer>)->Name("tetris/open/pause")->Unit(benchmark::kMillisecond);
-BENCHMARK(openOverGame<HelpLayer>)->Name("tetris/open/help")->Unit(benchmark::kMillisecond);
-BENCHMARK(openOverGame<GameOverLayer>)->Name("tetris/open/game_over")->Unit(benchmark::kMillisecond);
+BENCHMARK(frame)->Name("tetris/frame")->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,7 +4,8 @@
 namespace engine {
 
 /// Gives each large block pages of its own. They go back to the system when it is freed, where a hole in the heap would
-/// stay resident; and SDL's are huge pages, since faulting small ones in takes longer than decoding a picture into them.
+/// stay resident; and SDL's are huge pages, since faulting small ones in takes longer than decoding a picture into
+/// them.
 void tuneMemoryForPictures();
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Goes from the logo through the hall into one game, with OpenGL and the sound device as the real program has them,
 // lets the monkey through its screens and dialogs, and prints the most memory that was resident while it did.
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
