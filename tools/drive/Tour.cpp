@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kMostTaps = 12;
+constexpr int kPatientTaps = 100;
 constexpr double kSettleSeconds = 1.5;
 
 bool tapTopmost(Harness& harness, const std::vector<std::string_view>& buttons) {
@@ -63,6 +64,10 @@ bool enterGame(Harness& harness, const Route& route) {
 }
 
 bool leaveGame(Harness& harness, const Route& route) {
-    for (int taps = 0; taps < kMostTaps && !isHallRunning(); ++taps) tapTopmost(harness, route.homeward);
+    for (int taps = 0; taps < kMostTaps + kPatientTaps && !isHallRunning(); ++taps) {
+        // Chinese chess cannot be paused while the computer thinks, which takes real time.
+        if (taps >= kMostTaps) harness.live(0.1);
+        tapTopmost(harness, route.homeward);
+    }
     return isHallRunning();
 }
