@@ -1,7 +1,7 @@
 // The terms of a game between black and white, in which black moves first. Gomoku and reversi are both played in them.
 #pragma once
 
-#include <compare>
+#include <utility>
 
 namespace duel {
 
@@ -21,7 +21,7 @@ struct Cell {
     int row = 0;
     int column = 0;
 
-    friend constexpr auto operator<=>(Cell, Cell) = default;
+    friend constexpr bool operator<(Cell a, Cell b) { return std::pair(a.row, a.column) < std::pair(b.row, b.column); }
 };
 
 }  // namespace duel
