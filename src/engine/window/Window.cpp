@@ -173,3 +173,10 @@ void Window::render(const DrawList& frame) {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// OpenGL's libraries keep tables for the life of the process. Unloaded with the window, they would seem to leak them.
+extern "C" __attribute__((visibility("default"))) int dlclose(void*) {
+    return 0;
+}
+#endif
