@@ -46,12 +46,12 @@ bool PauseLayer::init() {
     if (!PanelDialog::init()) return false;
 
     pausePanel_ = addPanel(kPanelImage);
-    auto* board = furnish(pausePanel_, "str_pause.png");
-    addWideButton(board, kButton, "str_continue_game.png", 0.83f, [this] { onResume(); });
-    addWideButton(board, kButton, "str_restart_game.png", 0.665f, [this] { onRestart(); });
-    addWideButton(board, kButton, "str_setting.png", 0.5f, [this] { onSet(); });
-    addWideButton(board, kButton, "str_help.png", 0.335f, onHelp);
-    addWideButton(board, kButton, "str_back_hall.png", 0.17f, onBackHall);
+    pauseBoard_ = furnish(pausePanel_, "str_pause.png");
+    addWideButton(pauseBoard_, kButton, "str_continue_game.png", 0.83f, [this] { onResume(); });
+    addWideButton(pauseBoard_, kButton, "str_restart_game.png", 0.665f, [this] { onRestart(); });
+    addWideButton(pauseBoard_, kButton, "str_setting.png", 0.5f, [this] { onSet(); });
+    addWideButton(pauseBoard_, kButton, "str_help.png", 0.335f, onHelp);
+    addWideButton(pauseBoard_, kButton, "str_back_hall.png", 0.17f, onBackHall);
     setBgBack();
     return true;
 }
@@ -91,6 +91,7 @@ void PauseLayer::onRestart() {
 
 void PauseLayer::onSet() {
     playClick();
+    menuOf(pauseBoard_)->exit();  // a second click must not restart the turn, or the game
     using namespace actions;
     optionsPanel_->runAction(spawn({flip(kTurnSeconds, -180), sequence({delay(kTurnSeconds / 2), show()})}));
     pausePanel_->runAction(spawn({flip(kTurnSeconds, 180), sequence({delay(kTurnSeconds / 2), hide()})}));

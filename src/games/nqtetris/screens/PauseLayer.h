@@ -24,6 +24,7 @@ private:
     static void onBackHall();
 
     Node* pausePanel_ = nullptr;
+    Node* pauseBoard_ = nullptr;  ///< Holds the five buttons.
     Node* optionsPanel_ = nullptr;
 };
 

@@ -92,6 +92,18 @@ TEST_F(TetrisDialogs, OptionsTakeEffectAndAreKept) {
     EXPECT_EQ(countShown("res/tetris/pic/option_checkbox_down.png"), 1);
 }
 
+TEST_F(TetrisDialogs, TheCardTakesNoTapOnItsFaceWhileItTurns) {
+    resume(GAME_MODE::Classic, {"#"}, Shape::RectBlock);
+    pause();
+    wait(0.4);
+    const Vec2 restart = find(localImage("str_restart_game.png")).value().box.center();
+    tap("str_setting.png");
+    tap(restart);
+    wait(0.6);
+    EXPECT_TRUE(isShown("str_option.png"));
+    EXPECT_THAT(sketchOf(board().getWell()), testing::SizeIs(1));
+}
+
 TEST_F(TetrisDialogs, TheBackKeyClosesTheHelpPageFirst) {
     start(GAME_MODE::Classic);
     back();
