@@ -11,7 +11,7 @@
 namespace nqsudoku {
 
 void LevelData::setLevel(GAME_MODE mode, int level) {
-    mode_ = mode;
+    levelMode_ = mode;
     board_ = puzzels[mode][level];
     solution_ = Solver(board_).getResult();
     state_ = State::Playing;
@@ -24,7 +24,7 @@ void LevelData::setCurrentLevelOf(GAME_MODE mode) {
 }
 
 void LevelData::loadUserSudokuData() {
-    const SavedGame& saved = GameData::getInstance()->getUserSudokuDataByMode(mode_);
+    const SavedGame& saved = GameData::getInstance()->getUserSudokuDataByMode(levelMode_);
     if (!saved.board.empty()) board_ = saved.board;
     costTime_ = saved.time;
     errorTimes_ = saved.errors;
@@ -33,7 +33,7 @@ void LevelData::loadUserSudokuData() {
 }
 
 void LevelData::saveCurrentLevelData() const {
-    GameData::getInstance()->saveUserSudokyData(mode_, {board_, costTime_, errorTimes_, score_});
+    GameData::getInstance()->saveUserSudokyData(levelMode_, {board_, costTime_, errorTimes_, score_});
 }
 
 void LevelData::setCurrentLevelResult(bool win) {
@@ -42,11 +42,11 @@ void LevelData::setCurrentLevelResult(bool win) {
     GameData& records = *GameData::getInstance();
     if (win) {
         score_ += bonusForWin(errorTimes_);
-        records.completeModeLevel(mode_, score_, costTime_, board_);
+        records.completeModeLevel(levelMode_, score_, costTime_, board_);
     } else {
         records.loseLevel();
     }
-    records.clearUserSudokuDataByMode(mode_);
+    records.clearUserSudokuDataByMode(levelMode_);
 }
 
 void LevelData::setNumberOnPos(Cell cell, int digit) {

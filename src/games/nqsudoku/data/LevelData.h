@@ -33,7 +33,7 @@ public:
     /// A filled cell keeps its digit.
     void setNumberOnPos(Cell cell, int digit);
 
-    GAME_MODE getLevelMode() const { return mode_; }
+    GAME_MODE getLevelMode() const { return levelMode_; }
     int getScore() const { return score_; }
     void addScoreByNumber(int digit);
     int getErrorTimes() const { return errorTimes_; }
@@ -52,7 +52,7 @@ public:
 private:
     enum class State { Playing, Won, Lost };
 
-    GAME_MODE mode_ = kEasy;
+    GAME_MODE levelMode_ = kEasy;
     std::string board_ = std::string(kCellCount, kBlank);
     std::string solution_ = board_;
     State state_ = State::Playing;

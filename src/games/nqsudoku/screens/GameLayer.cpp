@@ -194,19 +194,26 @@ void GameLayer::exitGameHandler() {
 }
 
 void GameLayer::enterDigit(int digit) {
-    auto* tile = flights_->addChild(create<FlyNumber>(digit));
-    tile->setPosition(keyOf(digit)->getPosition());
-    const Vec2 target = toLocal(grid_->getCurrentGridPostion());
-
     if (grid_->isCanFillNumber(digit)) {
-        const Cell cell = grid_->getCurrentGridRowAndCol();
-        tile->flyWithShakeAndStay(target, [this, cell, digit] { addNumberHandler(cell, digit); });
+        flyNumberWithShakeAndStay(digit);
         NqSoundEngine::playGameEffect(kRightEffect);
     } else {
-        tile->flyWithShakeAndBack(target);
+        addTile(digit)->flyWithShakeAndBack(toLocal(grid_->getCurrentGridPostion()));
         countOnceError();
         NqSoundEngine::playGameEffect(kWrongEffect);
     }
+}
+
+FlyNumber* GameLayer::addTile(int digit) {
+    auto* tile = flights_->addChild(create<FlyNumber>(digit));
+    tile->setPosition(keyOf(digit)->getPosition());
+    return tile;
+}
+
+void GameLayer::flyNumberWithShakeAndStay(int digit) {
+    const Cell cell = grid_->getCurrentGridRowAndCol();
+    addTile(digit)->flyWithShakeAndStay(toLocal(grid_->getCurrentGridPostion()),
+                                        [this, cell, digit] { addNumberHandler(cell, digit); });
 }
 
 void GameLayer::addNumberHandler(Cell cell, int digit) {

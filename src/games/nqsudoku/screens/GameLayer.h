@@ -51,6 +51,9 @@ private:
     void exitGameHandler();
 
     void enterDigit(int digit);
+    /// A tile on the digit's key, ready to fly.
+    FlyNumber* addTile(int digit);
+    void flyNumberWithShakeAndStay(int digit);
     void addNumberHandler(Cell cell, int digit);
     void countOnceError();
     void gameOverHandler(bool win);

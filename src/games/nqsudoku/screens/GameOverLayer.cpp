@@ -13,16 +13,35 @@
 namespace nqsudoku {
 namespace {
 
+void exitLevelHandler() {
+    MainScene::running()->reset();
+}
+
+void playOn() {
+    GameLayer::getInstance()->resetGame();
+    MainScene::running()->popLayer();
+}
+
+void nextLevelHandler() {
+    engine::logDebug("下一关");
+    playOn();
+}
+
+void restartLevelHandler() {
+    engine::logDebug("重新开始");
+    playOn();
+}
+
 struct Outcome {
     std::string_view titleKey;
     std::string_view emblem;
     const char* effect;
     std::string_view playOnKey;
-    std::string_view playOnLog;
+    void (*onPlayOn)();
 };
 
-constexpr Outcome kWon{"info_win", "emblem_win.png", kSuccessEffect, "btn_str_next", "下一关"};
-constexpr Outcome kLost{"info_lose", "emblem_lose.png", kFailureEffect, "btn_str_restart", "重新开始"};
+constexpr Outcome kWon{"info_win", "emblem_win.png", kSuccessEffect, "btn_str_next", nextLevelHandler};
+constexpr Outcome kLost{"info_lose", "emblem_lose.png", kFailureEffect, "btn_str_restart", restartLevelHandler};
 
 std::string describeResult(const LevelData& level) {
     const int time = level.getCostTime();
@@ -32,16 +51,6 @@ std::string describeResult(const LevelData& level) {
     if (winsToGo == 0) text += localText("info_gameover_unlock");
     if (winsToGo > 0) text += formatText("info_gameover_ex", winsToGo);
     return text;
-}
-
-void exitLevelHandler() {
-    MainScene::running()->reset();
-}
-
-void nextLevelHandler(const Outcome& outcome) {
-    engine::logDebug("{}", outcome.playOnLog);
-    GameLayer::getInstance()->resetGame();
-    MainScene::running()->popLayer();
 }
 
 }  // namespace
@@ -57,7 +66,7 @@ bool GameOverLayer::init() {
     addHeading(this, outcome.titleKey);
     addMessage(this, describeResult(level), 0.75f);
     addTextButton(this, kRedButton, "btn_str_main", {0.5f, 0.2f}, exitLevelHandler);
-    addTextButton(this, kGreyButton, outcome.playOnKey, {0.5f, 0.45f}, [&outcome] { nextLevelHandler(outcome); });
+    addTextButton(this, kGreyButton, outcome.playOnKey, {0.5f, 0.45f}, outcome.onPlayOn);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "games/nqsudoku/data/GameData.h"
 #include "games/nqsudoku/screens/Furniture.h"
 #include "shared/NqTools.h"
+#include "shared/Texts.h"
 
 using namespace engine;
 
@@ -16,12 +17,12 @@ constexpr Vec2 kPlaceInCell{0.47f, 0.47f};
 
 }  // namespace
 
-HighScoreLayer::HighScoreLayer(GAME_MODE mode) : mode_(mode) {
+HighScoreLayer::HighScoreLayer(GAME_MODE mode) {
     addCard(this);
-    place(this, anchored(localLabel(kModeNameKeys[mode], kCaption), {0.5f, 0}), {0.5f, 0.8f});
+    modeLabel_ = place(this, anchored(label("", kCaption), {0.5f, 0}), {0.5f, 0.8f});
     grid_ = place(this, sprite(kGridPicture));
     scoreLabel_ = place(place(this, sprite("bg_best.png"), {0.5f, 0.2f}), label("", kCaption));
-    showRecord();
+    setDifficulty(mode);
 }
 
 void HighScoreLayer::onEnter() {
@@ -33,10 +34,13 @@ void HighScoreLayer::onExit() {
 }
 
 void HighScoreLayer::datachangeHandler() {
-    if (GameData::getInstance()->getMaxScoreByMode(mode_) != shownScore_) showRecord();
+    if (GameData::getInstance()->getMaxScoreByMode(mode_) != shownScore_) setDifficulty(mode_);
 }
 
-void HighScoreLayer::showRecord() {
+void HighScoreLayer::setDifficulty(GAME_MODE mode) {
+    mode_ = mode;
+    modeLabel_->setText(localText(kModeNameKeys[mode]));
+
     const GameData& records = *GameData::getInstance();
     shownScore_ = records.getMaxScoreByMode(mode_);
     scoreLabel_->setText(NqTools::nqIntToStr(shownScore_));

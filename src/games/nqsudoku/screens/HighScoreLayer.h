@@ -16,10 +16,12 @@ private:
     void onEnter() override;
     void onExit() override;
     void datachangeHandler() override;
-    void showRecord();
+    /// Shows that mode's name, best score and board.
+    void setDifficulty(GAME_MODE mode);
 
-    GAME_MODE mode_;
+    GAME_MODE mode_ = kEasy;
     int shownScore_ = 0;
+    engine::Label* modeLabel_;
     engine::Label* scoreLabel_;
     engine::Node* grid_;
 };

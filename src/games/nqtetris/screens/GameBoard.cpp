@@ -45,7 +45,7 @@ bool GameBoard::init() {
     well_ = Well(wellView_);
 
     if (record().isHasLevelData()) {
-        well_.addBlocks(record().getBoard());
+        loadLastGameLevelData();
     } else {
         addOpeningRows();
     }
@@ -92,6 +92,10 @@ void GameBoard::setGameState(GAME_STATE state) {
     }
 }
 
+void GameBoard::loadLastGameLevelData() {
+    well_.addBlocks(record().getBoard());
+}
+
 void GameBoard::saveCurrentGameBoard() const {
     record().setBoard(well_.getColors());
     record().saveCurrentLeveData();
@@ -121,7 +125,7 @@ void GameBoard::advancePiece(float seconds) {
 
     fallTimer_ = 0;
     if (const Piece lower = current_->getPiece().movedBy(kDown); isCanMoveToGrid(well_, lower)) {
-        placeCurrentBlock(lower);
+        moveCurrentBlockToGrid(lower);
     } else {
         NqSoundEngine::playGameEffect(kDownSound);
         addCurrentBlocksToBoard();
@@ -134,7 +138,8 @@ void GameBoard::advanceRisingRows(float seconds) {
 
     rowTimer_ = 0;
     well_.addARandomRowAtBottom(randomInt);
-    if (isOverlapWithBoardBlocks(well_, current_->getPiece())) placeCurrentBlock(current_->getPiece().movedBy(kUp));
+    if (isOverlapWithBoardBlocks(well_, current_->getPiece()))
+        moveCurrentBlockToGrid(current_->getPiece().movedBy(kUp));
     if (well_.isGameOver()) setGameState(GAME_STATE::Ending);
     updateShadow();
 }
@@ -171,7 +176,7 @@ void GameBoard::moveSideways(Cell direction) {
     if (!isPieceFalling()) return;
     NqSoundEngine::playGameEffect(kMoveSound);
     if (const Piece moved = current_->getPiece().movedBy(direction); isCanMoveToGrid(well_, moved)) {
-        placeCurrentBlock(moved);
+        moveCurrentBlockToGrid(moved);
         updateShadow();
     }
 }
@@ -180,7 +185,7 @@ void GameBoard::transformCurrentBlock() {
     if (!isPieceFalling()) return;
     NqSoundEngine::playGameEffect(kMoveSound);
     if (const std::optional<Piece> turned = turnPiece(well_, current_->getPiece())) {
-        placeCurrentBlock(*turned);
+        moveCurrentBlockToGrid(*turned);
         updateShadow();
     }
 }
@@ -195,7 +200,7 @@ void GameBoard::moveCurrentBlockDown() {
     }
     using namespace actions;
     runAction(sequence({moveBy(kShakeSeconds, kShake), moveBy(kShakeSeconds, -kShake)}));
-    placeCurrentBlock(piece.movedTo(getDropPosition(well_, piece)));
+    moveCurrentBlockToGrid(piece.movedTo(getDropPosition(well_, piece)));
     addCurrentBlocksToBoard();
 }
 
@@ -212,11 +217,11 @@ void GameBoard::readyNextTetrisBlock() {
 void GameBoard::addANewTetrisBlock(const Piece& piece) {
     record().addATetrisBlockHandler();
     current_ = addChild(create<TetrisBlock>(piece), kPieceZ);
-    placeCurrentBlock(piece);
+    moveCurrentBlockToGrid(piece);
     updateShadow();
 }
 
-void GameBoard::placeCurrentBlock(const Piece& piece) {
+void GameBoard::moveCurrentBlockToGrid(const Piece& piece) {
     current_->setPiece(piece);
     current_->setPosition(WellView::getBlockPosition(piece.getPosition()));
 }

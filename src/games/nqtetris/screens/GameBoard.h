@@ -61,7 +61,7 @@ private:
     void readyNextTetrisBlock();
     void addANewTetrisBlock(const Piece& piece);
     void moveSideways(Cell direction);
-    void placeCurrentBlock(const Piece& piece);
+    void moveCurrentBlockToGrid(const Piece& piece);
     void removeCurrentBlock();
     void updateShadow();
 
@@ -69,6 +69,7 @@ private:
     void addCurrentBlocksToBoard();
     void releaseSkill();
     void cleanUpFullRows();
+    void loadLastGameLevelData();
     void saveCurrentGameBoard() const;
     void runGameOverAction();
 
