@@ -59,7 +59,7 @@ TEST_F(DocumentTest, TheExampleReplacesTheDefaults) {
     engine::setLanguage(Language::French);
     applyExample();
     EXPECT_EQ(describeRecords(),
-              "1.1.0 2 false true https://korvello.example/more true true true true\n"
+              "1.2.0 2 false true https://korvello.example/more true true true true\n"
               "true rate-1 3 10 200 Korvello ★★★★★ +200\n"
               "true 150 share-1 5 8 Korvello ♥ +150 https://korvello.example/invite\n"
               "true false 1.0.0 https://korvello.example/download Korvello 1.0.0");

@@ -88,7 +88,7 @@ TEST_F(ConfigurationTest, AChannelOverridesOnlyWhatItNames) {
 }
 
 TEST_F(ConfigurationTest, TheVersionUnderReviewPromotesNothingAndFetchesNoPicture) {
-    version = "1.1.0";
+    version = "1.2.0";
     edit(R"("update_version": "1.0.0")", R"("update_version": "2.0.0")");
     launchIntoHall();
     returnToHall();
