@@ -25,6 +25,7 @@ public:
     bool getHaveInCompleteGame() const { return haveInCompleteGame_; }
     /// The game that the board deals: the unfinished one, or else a new one with the chosen seats.
     const GameRecord& getLevelData() const { return level_; }
+    const PlayerData& getPlayerDataByPlayerIndex(int seat) const { return level_.seats[seat]; }
     /// The seats reach the store with the next saved or cleared game.
     void setGamePlayerTypes(const PlayerTypes& types) { level_ = GameRecord::newGame(types); }
     /// Sends every marble home, in memory only.

@@ -1,7 +1,6 @@
 #include "games/nqhalma/rules/ComputerPlayer.h"
 
 #include <cstdlib>
-#include <span>
 #include <utility>
 
 namespace nqhalma {
@@ -81,10 +80,15 @@ int ComputerPlayer::countStepAllOutsideChess(Cell cell) const {
     return sum;
 }
 
+std::vector<Cell> ComputerPlayer::getInnerChessByAreaIndex() const {
+    std::vector<Cell> blockers(target_.begin(), target_.begin() + kInnerCells);
+    std::erase_if(blockers, [this](Cell cell) { return grid_.isEmptyHole(cell) || grid_.colorAt(cell) == color_; });
+    return blockers;
+}
+
 std::optional<Cell> ComputerPlayer::findExitCell() const {
     std::optional<Cell> exit;
-    for (const Cell cell : std::span(target_).first(kInnerCells)) {
-        if (!isStranger(cell)) continue;
+    for (const Cell cell : getInnerChessByAreaIndex()) {
         for (const auto& [key, path] : grid_.getChessReachablePath(cell)) {
             if (exit && *exit != path.front()) return std::nullopt;
             exit = path.front();

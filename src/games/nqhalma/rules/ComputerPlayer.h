@@ -25,13 +25,14 @@ private:
     /// The summed distance to the seat's marbles that are still outside the target camp.
     int countStepAllOutsideChess(Cell cell) const;
 
-    /// The cell that other colours' marbles in the target camp's tip have to go by, if they have just one.
+    /// Where other colours' marbles stand in the target camp's tip.
+    std::vector<Cell> getInnerChessByAreaIndex() const;
+    /// The cell that those marbles have to go by, if they have just one.
     std::optional<Cell> findExitCell() const;
     /// The move that leaves other colours the easiest way out of the target camp.
     Move findOpeningMove() const;
     WayOut wayOutAfter(const Move& move) const;
 
-    bool isStranger(Cell cell) const { return !grid_.isEmptyHole(cell) && grid_.colorAt(cell) != color_; }
     bool isInside(Cell cell) const { return isChessInArea(cell, target_); }
 
     const Grid& grid_;

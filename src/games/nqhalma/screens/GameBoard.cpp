@@ -23,18 +23,9 @@ GameBoard::GameBoard() : referee_(GameData::getInstance()->getLevelData()) {}
 
 bool GameBoard::init() {
     view_ = addChild(create<BoardView>(referee_.getRecord().getPlayerTypes()));
-    setTouchListener({.began =
-                          [this](const Touch& touch) {
-                              adjustTouchPosition(touch);
-                              return isHumanToMove();
-                          },
+    setTouchListener({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                       .moved = [this](const Touch& touch) { adjustTouchPosition(touch); },
-                      .ended =
-                          [this](const Touch& touch) {
-                              view_->showPointer(std::nullopt);
-                              const auto cell = view_->findHole(touch.location);
-                              if (cell && isHumanToMove()) onCellTouched(*cell);
-                          },
+                      .ended = [this](const Touch& touch) { onTouchEnded(touch); },
                       .cancelled = [this](const Touch&) { view_->showPointer(std::nullopt); }});
     schedule("gameLoop", kLoopSeconds, [this](float) { gameLoop(); });
     deal();
@@ -119,6 +110,17 @@ void GameBoard::gameOverHandler() {
 
 bool GameBoard::isHumanToMove() const {
     return playerState_ == PlayerState::ToMove && referee_.getCurPlayer().playerType == PlayerType::Human;
+}
+
+bool GameBoard::onTouchBegan(const Touch& touch) {
+    adjustTouchPosition(touch);
+    return isHumanToMove();
+}
+
+void GameBoard::onTouchEnded(const Touch& touch) {
+    view_->showPointer(std::nullopt);
+    const auto cell = view_->findHole(touch.location);
+    if (cell && isHumanToMove()) onCellTouched(*cell);
 }
 
 void GameBoard::adjustTouchPosition(const Touch& touch) {

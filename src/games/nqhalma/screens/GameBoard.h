@@ -37,6 +37,8 @@ private:
     void gameOverHandler();
 
     bool isHumanToMove() const;
+    bool onTouchBegan(const engine::Touch& touch);
+    void onTouchEnded(const engine::Touch& touch);
     void adjustTouchPosition(const engine::Touch& touch);
     void onCellTouched(Cell cell);
     void select(std::optional<int> marble);

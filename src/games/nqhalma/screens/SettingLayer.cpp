@@ -39,7 +39,7 @@ bool SettingLayer::init() {
 
     place(inner, anchored(localLabel("setting_tips", {.font = kFont, .size = 36}), {0, 0.5f}), {0.03f, 0.94f});
     auto* grid = place(inner, sprite("setting_grid.png"), {0.5f, 0.55f});
-    for (int seat = 0; seat < kSeatCount; ++seat) addSeat(grid, seat, data.getLevelData().seats[seat].playerType);
+    for (int seat = 0; seat < kSeatCount; ++seat) addSeat(grid, seat, data.getPlayerDataByPlayerIndex(seat).playerType);
     addOption(inner, "str_jump_tips", 0.3f, data.getAllowTips(), onCheckTips);
     addOption(inner, "str_track_tips", 0.7f, data.getAllowTrack(), onCheckTrack);
     return true;
