@@ -77,3 +77,9 @@ bool repeatUntil(const std::function<void()>& step, const std::function<bool()>&
     }
     return true;
 }
+
+/// The server's library is not instrumented, so the thread sanitizer cannot see the guards of its static tables.
+extern "C" __attribute__((visibility("default"))) const char*
+__tsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "race:libcpp-httplib.so\n";
+}
