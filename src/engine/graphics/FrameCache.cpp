@@ -29,7 +29,7 @@ void FrameCache::addSheet(std::string_view path) {
         }
     }
     removeSheet(path);
-    sheets_.push_back(std::move(sheet));
+    sheets_.insert(sheets_.begin(), std::move(sheet));
 }
 
 void FrameCache::removeSheet(std::string_view path) {
@@ -37,8 +37,8 @@ void FrameCache::removeSheet(std::string_view path) {
 }
 
 SpriteFrame FrameCache::getFrame(std::string_view name) const {
-    for (auto sheet = sheets_.rbegin(); sheet != sheets_.rend(); ++sheet) {
-        if (const auto found = sheet->frames.find(name); found != sheet->frames.end()) return found->second;
+    for (const Sheet& sheet : sheets_) {
+        if (const auto found = sheet.frames.find(name); found != sheet.frames.end()) return found->second;
     }
     logError("no loaded sheet has the frame {}", name);
     return {};

@@ -27,7 +27,7 @@ private:
         std::map<std::string, SpriteFrame, std::less<>> frames;
     };
 
-    std::vector<Sheet> sheets_;
+    std::vector<Sheet> sheets_;  ///< The newest first.
 };
 
 }  // namespace engine

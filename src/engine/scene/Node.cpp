@@ -125,7 +125,7 @@ void Node::cleanup() {
     for (Node* child : children_) child->cleanup();
 }
 
-std::shared_ptr<Playback> Node::runAction(Action action) {
+std::shared_ptr<Playback> Node::runAction(const Action& action) {
     auto playback = std::make_shared<Playback>();
     Scheduler::add(*this, kActionKey, 0, 0,
                    [playback, duration = action.duration, step = action.start(*this), time = 0.0](float dt) mutable {

@@ -95,7 +95,7 @@ public:
     /// Ends the timers and actions of the whole subtree.
     void cleanup();
 
-    std::shared_ptr<Playback> runAction(Action action);
+    std::shared_ptr<Playback> runAction(const Action& action);
     void stopAllActions();
 
     // Input
