@@ -37,7 +37,7 @@ void printLines() {
 void printStations() {
     constexpr int kGap = 6;
     constexpr int kArm = 10;
-    const Board board = readPosition(kStartPosition).board;
+    const Board board = readPosition(kStartPosition).chessCode;
     for (const Square point : kPoints) {
         if (kindOf(board[point]) != Cannon && kindOf(board[point]) != Pawn) continue;
         for (const int x : {-1, +1}) {

@@ -34,7 +34,7 @@ void turnUpsideDown(Board& board) {
 }  // namespace
 
 Diagram readPosition(std::string_view text) {
-    Diagram diagram{.sideToMove = text.ends_with('r') ? Red : Black};
+    Diagram diagram{.sdPlayer = text.ends_with('r') ? Red : Black};
     int row = kFirstRow;
     int column = kFirstColumn;
     for (const char character : text.substr(0, text.find(' '))) {
@@ -44,25 +44,25 @@ Diagram readPosition(std::string_view text) {
         } else if (character >= '1' && character <= '9') {
             column += character - '0';
         } else {
-            if (isOnBoard(row, column)) diagram.board[squareAt(row, column)] = pieceOfLetter(character);
+            if (isOnBoard(row, column)) diagram.chessCode[squareAt(row, column)] = pieceOfLetter(character);
             ++column;
         }
     }
 
     constexpr int kFirstFarRow = kFirstRow + 4;
-    if (rowOf(findPiece(diagram.board, pieceOf(Red, King))) >= kFirstFarRow) turnUpsideDown(diagram.board);
+    if (rowOf(findPiece(diagram.chessCode, pieceOf(Red, King))) >= kFirstFarRow) turnUpsideDown(diagram.chessCode);
     return diagram;
 }
 
 bool isPlayable(const Diagram& diagram) {
     for (const Side side : {Red, Black}) {
-        const Square king = findPiece(diagram.board, pieceOf(side, King));
+        const Square king = findPiece(diagram.chessCode, pieceOf(side, King));
         if (!isInFort(king) || halfOf(king) != side) return false;
         for (int kind = 0; kind < kKindCount; ++kind) {
-            if (std::ranges::count(diagram.board, pieceOf(side, kind)) > kArmy[kind]) return false;
+            if (std::ranges::count(diagram.chessCode, pieceOf(side, kind)) > kArmy[kind]) return false;
         }
     }
-    return !PositionStruct({diagram.board, opponentOf(diagram.sideToMove)}).InCheck() &&
+    return !PositionStruct({diagram.chessCode, opponentOf(diagram.sdPlayer)}).InCheck() &&
            !PositionStruct(diagram).IsMate();
 }
 

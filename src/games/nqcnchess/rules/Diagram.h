@@ -8,8 +8,8 @@
 namespace nqcnchess {
 
 struct Diagram {
-    Board board{};
-    Side sideToMove = Red;
+    Board chessCode{};
+    Side sdPlayer = Red;  ///< The side to move.
 };
 
 inline constexpr std::string_view kStartPosition = "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR r";

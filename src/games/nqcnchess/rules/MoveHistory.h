@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "games/nqcnchess/rules/MoveList.h"
+#include "games/nqcnchess/rules/Board.h"
 
 namespace nqcnchess {
 
@@ -31,8 +31,9 @@ public:
 
     const Killers& killers(int distance) const { return killers_[distance]; }
 
-    void sort(MoveList& moves) const {
-        moves.sortDescending([this](Move move) { return history_[move]; });
+    /// An order for `MoveList::sortDescending`.
+    auto byHistoryDescending() const {
+        return [this](Move move) { return history_[move]; };
     }
 
 private:

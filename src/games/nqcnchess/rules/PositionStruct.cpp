@@ -55,25 +55,29 @@ bool mayChangeCheck(Move move, Square king) {
 
 }  // namespace
 
-void PositionStruct::Startup(const Diagram& diagram) {
+void PositionStruct::ClearBoard() {
     squares_.fill(kEdge);
+    for (const Square point : kPoints) squares_[point] = kNoPiece;
     kings_ = {kNoSquare, kNoSquare};
     values_ = {0, 0};
     sdPlayer_ = Red;
     zobrist_ = {};
+}
+
+void PositionStruct::Startup(const Diagram& diagram) {
+    ClearBoard();
     for (const Square point : kPoints) {
-        squares_[point] = kNoPiece;
-        if (diagram.board[point]) AddPiece(point, diagram.board[point]);
+        if (diagram.chessCode[point]) AddPiece(point, diagram.chessCode[point]);
     }
-    if (diagram.sideToMove == Black) ChangeSide();
+    if (diagram.sdPlayer == Black) ChangeSide();
 
     moveList_[0] = {.givesCheck = Checked(), .keyBefore = zobrist_.key};
     moveCount_ = rootCount_ = 1;
 }
 
 PositionStruct PositionStruct::Mirror() const {
-    Diagram diagram{.sideToMove = sdPlayer_};
-    for (const Square point : kPoints) diagram.board[mirrored(point)] = squares_[point];
+    Diagram diagram{.sdPlayer = sdPlayer_};
+    for (const Square point : kPoints) diagram.chessCode[mirrored(point)] = squares_[point];
     return PositionStruct(diagram);
 }
 

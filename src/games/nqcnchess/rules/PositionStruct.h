@@ -93,6 +93,7 @@ private:
     /// Stands on every square off the board, so that no walk needs to ask where the board ends.
     static constexpr int kEdge = 32;
 
+    void ClearBoard();
     void AddPiece(Square square, PieceCode code);
     void DelPiece(Square square, PieceCode code);
     /// Returns what it captured.

@@ -17,10 +17,12 @@ constexpr int kNoScore = -kMateScore;
 static_assert(1 << kTopLevel <= kMaxDistance);
 
 /// The greatest victim first, and of its attackers the least.
-int captureValue(const PositionStruct& position, Move capture) {
+auto byCaptureValueDescending(const PositionStruct& position) {
     static constexpr int kWorth[kKindCount] = {5, 1, 1, 3, 4, 3, 2};
-    const auto worthOn = [&](Square square) { return kWorth[kindOf(position.pieceAt(square))]; };
-    return 8 * worthOn(destinationOf(capture)) - worthOn(sourceOf(capture));
+    return [&position](Move capture) {
+        const auto worthOn = [&](Square square) { return kWorth[kindOf(position.pieceAt(square))]; };
+        return 8 * worthOn(destinationOf(capture)) - worthOn(sourceOf(capture));
+    };
 }
 
 }  // namespace
@@ -127,9 +129,9 @@ int Search::SearchQuiesc(int alpha, int beta) {
 
     MoveList moves = pos_.GenerateMoves(isQuiet);
     if (isQuiet) {
-        moves.sortDescending([this](Move capture) { return captureValue(pos_, capture); });
+        moves.sortDescending(byCaptureValueDescending(pos_));
     } else {
-        history_.sort(moves);
+        moves.sortDescending(history_.byHistoryDescending());
     }
     for (const Move move : moves) {
         if (!pos_.MakeMove(move)) continue;

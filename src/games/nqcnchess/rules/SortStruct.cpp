@@ -10,21 +10,21 @@ Move SortStruct::Next() {
             [[fallthrough]];
         case Phase::FirstKiller:
             phase_ = Phase::SecondKiller;
-            if (isUsable(killers_[0])) return killers_[0];
+            if (isUsable(killer1_)) return killer1_;
             [[fallthrough]];
         case Phase::SecondKiller:
             phase_ = Phase::Generate;
-            if (isUsable(killers_[1])) return killers_[1];
+            if (isUsable(killer2_)) return killer2_;
             [[fallthrough]];
         case Phase::Generate:
             phase_ = Phase::Rest;
             moves_ = position_.GenerateMoves();
-            history_.sort(moves_);
+            moves_.sortDescending(history_.byHistoryDescending());
             [[fallthrough]];
         case Phase::Rest:
             while (index_ < moves_.size()) {
                 const Move move = moves_[index_++];
-                if (move != hashMove_ && move != killers_[0] && move != killers_[1]) return move;
+                if (move != hashMove_ && move != killer1_ && move != killer2_) return move;
             }
     }
     return kNoMove;

@@ -10,7 +10,11 @@ namespace nqcnchess {
 class SortStruct {
 public:
     SortStruct(const PositionStruct& position, const MoveHistory& history, Move hashMove)
-        : position_(position), history_(history), hashMove_(hashMove), killers_(history.killers(position.distance())) {}
+        : position_(position),
+          history_(history),
+          hashMove_(hashMove),
+          killer1_(history.killers(position.distance())[0]),
+          killer2_(history.killers(position.distance())[1]) {}
 
     /// None when they are used up.
     Move Next();
@@ -23,7 +27,8 @@ private:
     const PositionStruct& position_;
     const MoveHistory& history_;
     Move hashMove_;
-    MoveHistory::Killers killers_;
+    Move killer1_;
+    Move killer2_;
     Phase phase_ = Phase::HashMove;
     int index_ = 0;
     MoveList moves_;

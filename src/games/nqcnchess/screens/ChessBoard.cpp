@@ -56,14 +56,15 @@ void ChessBoard::startGame(bool humanPlaysRed) {
     const Diagram& diagram = data->getDiagram();
 
     for (Sprite* marker : markers_) marker->setVisible(false);
-    turnIndicator_->setPieceIndex(pieceOf(diagram.sideToMove, King));
-    sandglass_->setVisible(diagram.sideToMove == Black);
+    turnIndicator_->setPieceIndex(pieceOf(diagram.sdPlayer, King));
+    sandglass_->setVisible(diagram.sdPlayer == Black);
 
     isTurned_ = !humanPlaysRed;
     hasSelection_ = false;
     for (Piece* piece : std::exchange(pieces_, {})) piece->removeFromParent();
     for (const Square seen : kPoints) {
-        if (const PieceCode code = diagram.board[viewOf(seen)]) addPiece(code, viewOf(seen), kPieceOrder + rowOf(seen));
+        if (const PieceCode code = diagram.chessCode[viewOf(seen)])
+            addPiece(code, viewOf(seen), kPieceOrder + rowOf(seen));
     }
 
     if (!humanPlaysRed) controller_->giveFirst();
@@ -115,7 +116,7 @@ void ChessBoard::onTap(Square square) {
 
 void ChessBoard::tryMoveTo(Square square) {
     if (controller_->moveAPiece(square)) {
-        GameLayer::getInstance()->disableGiveFirst();
+        GameLayer::getInstance()->setGiveFirstEnable(false);
         GameData::getInstance()->startClock();
     } else {
         NqPlatformHandler::showToast("非法走法");

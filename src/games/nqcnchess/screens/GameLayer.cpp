@@ -64,7 +64,7 @@ void GameLayer::addButtons() {
     giveFirstButton_ = hangButton(this, kGiveFirstHanging, sprite("str_givefirst.png"), [this] { onGiveFirst(); });
 
     levelButton->setEnabled(data->getgetVSAI() && !data->isPuzzle());
-    giveFirstButton_->setEnabled(data->getCostTime() <= 0 && !data->isPuzzle());
+    setGiveFirstEnable(data->getCostTime() <= 0 && !data->isPuzzle());
 }
 
 void GameLayer::addClock(float boardTop) {
@@ -118,7 +118,7 @@ void GameLayer::onBackspace() {
 void GameLayer::onGiveFirst() {
     playClick();
     ChessBoard::getInstance()->startGame(false);
-    disableGiveFirst();
+    setGiveFirstEnable(false);
 }
 
 }  // namespace nqcnchess

@@ -18,8 +18,7 @@ public:
 
     /// Governs the pause button too. Retracting also needs the computer for an opponent, and two moves to take back.
     void setRetractEnable(bool enabled);
-    /// The first move can be given away only until it is made.
-    void disableGiveFirst() { giveFirstButton_->setEnabled(false); }
+    void setGiveFirstEnable(bool enabled) { giveFirstButton_->setEnabled(enabled); }
     /// Shows the level that is set.
     void changeLevel();
     void resetTimer();

@@ -22,8 +22,8 @@ int perft(PositionStruct& position, int depth) {
 }
 
 Diagram diagramOf(const PositionStruct& position) {
-    Diagram diagram{.sideToMove = position.sdPlayer()};
-    for (const Square point : kPoints) diagram.board[point] = position.pieceAt(point);
+    Diagram diagram{.sdPlayer = position.sdPlayer()};
+    for (const Square point : kPoints) diagram.chessCode[point] = position.pieceAt(point);
     return diagram;
 }
 
@@ -51,7 +51,7 @@ TEST(Position, WhatItKeepsUpAgreesWithAFreshLookThroughRandomGamesOfEveryPuzzle)
             int captures = 0;
             for (const Move move : position.GenerateMoves()) {
                 Diagram after = diagram;
-                after.board[destinationOf(move)] = std::exchange(after.board[sourceOf(move)], kNoPiece);
+                after.chessCode[destinationOf(move)] = std::exchange(after.chessCode[sourceOf(move)], kNoPiece);
                 ASSERT_EQ(std::ranges::count(playable, move) == 0, PositionStruct(after).Checked());
                 captures += position.pieceAt(destinationOf(move)) != kNoPiece;
             }
@@ -89,12 +89,14 @@ TEST(Position, HashesWithTheKeysOfTheBookFileAndItsMirrorLikewise) {
 }
 
 TEST(Diagram, ReadsRedAtEitherEndAndDropsWhatIsOffTheBoard) {
-    const Board start = readPosition(kStartPosition).board;
+    const Board start = readPosition(kStartPosition).chessCode;
     EXPECT_EQ(start[55], pieceOf(Red, King));
     EXPECT_EQ(start[199], pieceOf(Black, King));
-    EXPECT_EQ(readPosition("R2K5/9/9/9/9/9/9/9/9/5k3 r").board, readPosition("5k3/9/9/9/9/9/9/9/9/R2K5 r").board);
-    EXPECT_EQ(readPosition("23k5r/9/9/9/9/9/9/9/9/?2K/RRR r").board, readPosition("5k3/9/9/9/9/9/9/9/9/3K5 r").board);
-    EXPECT_EQ(readPosition("5k3/9/9/9/9/9/9/9/9/3K5 b").sideToMove, Black);
+    EXPECT_EQ(readPosition("R2K5/9/9/9/9/9/9/9/9/5k3 r").chessCode,
+              readPosition("5k3/9/9/9/9/9/9/9/9/R2K5 r").chessCode);
+    EXPECT_EQ(readPosition("23k5r/9/9/9/9/9/9/9/9/?2K/RRR r").chessCode,
+              readPosition("5k3/9/9/9/9/9/9/9/9/3K5 r").chessCode);
+    EXPECT_EQ(readPosition("5k3/9/9/9/9/9/9/9/9/3K5 b").sdPlayer, Black);
 }
 
 TEST(Diagram, RefusesWhatCannotBePlayed) {
