@@ -24,7 +24,11 @@ bool AirPlane::init() {
     setTouchListener({
         .began = [this, picture](
                      const Touch& touch) { return isSelectEnable_ && picture->containsWorldPoint(touch.location); },
-        .ended = [this](const Touch&) { selectCallback_(*this); },
+        .ended =
+            [this](const Touch&) {
+                // Another finger may have chosen a plane in the meantime.
+                if (isSelectEnable_) selectCallback_(*this);
+            },
     });
     return true;
 }

@@ -1,5 +1,6 @@
 #include "games/nqludo/screens/GameLayer.h"
 
+#include "engine/Stage.h"
 #include "games/nqludo/screens/GameBoard.h"
 #include "games/nqludo/screens/HelpLayer.h"
 #include "games/nqludo/screens/PauseLayer.h"
@@ -14,6 +15,11 @@ namespace {
 
 constexpr ButtonStyle kPauseButton{.normal = "btn_pause.png", .glow = "btn_yellow_light.png"};
 constexpr ButtonStyle kHelpButton{.normal = "btn_help.png", .glow = "btn_yellow_light.png"};
+
+/// A button that was pressed before a dialog opened still reports its lift.
+bool isDialogOpen() {
+    return engine::runningScene()->getChildByTag(kPopupTag) != nullptr;
+}
 
 }  // namespace
 
@@ -45,6 +51,7 @@ void GameLayer::restartGame() {
 }
 
 void GameLayer::onPause() {
+    if (isDialogOpen()) return;
     playButtonSound();
     openDialog<PauseLayer>();
     board_->exit();
@@ -52,6 +59,7 @@ void GameLayer::onPause() {
 }
 
 void GameLayer::onHelp() {
+    if (isDialogOpen()) return;
     playButtonSound();
     openDialog<HelpLayer>();
 }

@@ -24,11 +24,13 @@ bool RandomDice::init() {
     rollPrompt_ = addChild(create<Sprite>());
     rollPrompt_->setPosition(face_->getContentSize().at({0.04f, 0}));
 
+    // Asked again at the lift: the finger may have slid off, or another may have rolled.
+    const auto takes = [this](const Touch& touch) { return canClick_ && face_->containsWorldPoint(touch.location); };
     setTouchListener({
-        .began = [this](const Touch& touch) { return canClick_ && face_->containsWorldPoint(touch.location); },
+        .began = takes,
         .ended =
-            [this](const Touch& touch) {
-                if (face_->containsWorldPoint(touch.location)) randomADiceNumber();
+            [this, takes](const Touch& touch) {
+                if (takes(touch)) randomADiceNumber();
             },
     });
     return true;

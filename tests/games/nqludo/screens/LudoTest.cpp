@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Stage.h"
 #include "engine/core/Random.h"
 #include "games/nqludo/data/GameData.h"
 #include "games/nqludo/rules/Cells.h"
@@ -59,6 +60,14 @@ void LudoTest::letComputerRoll(int number) {
     loadDie(number);
     ASSERT_TRUE(waitUntil([this] { return !isDieWaiting(); }, 1));
     waitForNextTurn();
+}
+
+void LudoTest::tapTogether(Vec2 first, Vec2 second) {
+    for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+        Stage::getInstance()->queuePointer({phase, first, 1});
+        Stage::getInstance()->queuePointer({phase, second, 2});
+        step();
+    }
 }
 
 bool LudoTest::isToRoll(GAME_COLOR color) const {

@@ -28,6 +28,9 @@ protected:
     /// Waits for the computer's turn, and then for the one after it.
     void letComputerRoll(int number);
 
+    /// Puts a finger on each point, then lifts them in the same order.
+    void tapTogether(engine::Vec2 first, engine::Vec2 second);
+
     bool isToRoll(GAME_COLOR color) const;
     engine::Vec2 cellCenter(int cellId) const;
     /// How far from the cell's centre each plane on it stands, in whole units and in drawing order.

@@ -131,6 +131,39 @@ TEST_F(LudoTest, TheDieTakesOnlyAPersonsWholeTap) {
     EXPECT_TRUE(isShown("dice_point_4.png"));
 }
 
+TEST_F(LudoTest, TwoFingersMakeOneRollAndOneMove) {
+    resume(gameOf({{kGreen, {3, 7}}, {kRed, {}}}));
+    takeEffects();
+    loadDie(1);
+    tapTogether(kDie, kDie);
+    wait(1.6);
+    EXPECT_THAT(takeEffects(), ElementsAre("dice"));
+
+    tapTogether(cellCenter(2), cellCenter(6));
+    wait(1);
+    EXPECT_EQ(GameBoard::getInstance()->getSnapShot(), gameOf({{kRed, {}}, {kGreen, {4, 7}}}));
+}
+
+TEST_F(LudoTest, AButtonHeldWhileADialogOpensDoesNothing) {
+    resume(gameOf({{kYellow, {55, kHome, kHome, kHome}, kComputer}, {kRed, {}}}));
+    const auto centerOf = [this](const char* name) { return find(name).value_or(ShownNode{}).box.center(); };
+    for (const engine::Vec2 button : {centerOf("btn_pause.png"), centerOf("btn_help.png")}) {
+        down(button);
+        back();
+        up(button);
+        back();
+        ASSERT_FALSE(isShown("pause_frame.png"));
+    }
+
+    // A pause over the result would offer to save a game that is over.
+    loadDie(1);
+    down(centerOf("btn_pause.png"));
+    wait(4);
+    up(centerOf("btn_pause.png"));
+    EXPECT_TRUE(isShown("str_prompt_win.png"));
+    EXPECT_FALSE(isShown("pause_frame.png"));
+}
+
 TEST_F(LudoTest, EachStartOfTheProgramRollsItsOwnNumbers) {
     std::set<int> firstRolls;
     for (unsigned seed = 1; seed <= 3; ++seed) {
