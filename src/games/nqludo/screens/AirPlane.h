@@ -22,6 +22,7 @@ public:
     int getAirportNumber() const { return hangarCell(id_.color, id_.number); }
     PlaneState getState() const { return state_; }
     int getRouteIndex() const { return state_.routeIndex; }
+    bool getReachTarget() const { return state_.reached; }
 
     /// A plane that has arrived ignores it.
     void setSelectEnable(bool isEnabled);

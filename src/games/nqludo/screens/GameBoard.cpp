@@ -40,16 +40,16 @@ bool GameBoard::init() {
     initMapData();
     initPlayersData();
     initPlaneData();
-    schedule("gameLoop", kLoopSeconds, [this](float) { controlPlayerState(); });
+    startGameMainLoop();
     return true;
 }
 
 void GameBoard::restartGame() {
-    gameState_ = GameState::Resetting;
+    changeGameState(GameState::Resetting);
     clearGameBoard();
     initPlayersData();
     initPlaneData();
-    gameState_ = GameState::Playing;
+    changeGameState(GameState::Playing);
 }
 
 GameStates GameBoard::getSnapShot() const {
@@ -96,6 +96,15 @@ void GameBoard::clearGameBoard() {
     currentPlayerIndex_ = 0;
 }
 
+void GameBoard::changeGameState(GameState state) {
+    gameState_ = state;
+    if (state == GameState::Over) gameOverHandler();
+}
+
+void GameBoard::startGameMainLoop() {
+    schedule("gameLoop", kLoopSeconds, [this](float) { controlPlayerState(); });
+}
+
 void GameBoard::controlPlayerState() {
     const PlayerState state = currentPlayer().getPlayerState();
     if (gameState_ != GameState::Playing || state == PlayerState::Acting) return;
@@ -137,7 +146,6 @@ void GameBoard::moveAirPlaneOfPlayer(AirPlane& plane) {
     const FlyRoute route = routeOf(before, plane.getId(), getCurrentDiceNumber());
     if (route.routeIndex == kTakeoffIndex) NqSoundEngine::playGameEffect("res/ludo/sound/effect_launch.mp3");
     plane.moveToTargetInRoute(route.routeIndex);
-    putPlaneUp(plane);
     const auto land = [this, &plane, cellId = route.cellIds.back()] { planeFlyEndHandler(plane, cellId); };
     plane.runAction(sequence({flightAlong(route, plane.getPosition()), call(land)}));
 }
@@ -158,7 +166,8 @@ Action GameBoard::flightAlong(const FlyRoute& route, Vec2 from) const {
 }
 
 void GameBoard::planeFlyEndHandler(AirPlane& plane, int cellId) {
-    if (MapData::isAtRouteTerminal(plane.getRouteIndex())) {
+    putPlaneUp(plane);
+    if (isPlaneReachTarget(plane)) {
         planeReachTargetHandler(plane);
     } else {
         overlayPlaneHandler(plane);
@@ -167,9 +176,9 @@ void GameBoard::planeFlyEndHandler(AirPlane& plane, int cellId) {
     snapshotOfMove_.reset();
 
     if (isGameOver()) {
-        gameOverHandler();
+        changeGameState(GameState::Over);
     } else {
-        currentPlayer().setPlayerState(PlayerState::Done);
+        currentPlayerPlayDone();
     }
 }
 
@@ -208,7 +217,6 @@ void GameBoard::hitOtherPlaneHandler(const AirPlane& plane, int cellId) {
 }
 
 void GameBoard::gameOverHandler() {
-    gameState_ = GameState::Over;
     NqSoundEngine::playGameEffect("res/ludo/sound/effect_win.mp3");
     GameData::getInstance()->clearGameData();
     auto* result = create<GameOverLayer>(currentPlayer().getPlayerColor());

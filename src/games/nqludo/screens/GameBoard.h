@@ -32,10 +32,13 @@ private:
     void initPlayersData();
     void initPlaneData();
     void clearGameBoard();
+    void changeGameState(GameState state);
 
     // A turn
+    void startGameMainLoop();
     void controlPlayerState();
     void letPlayerDoGame();
+    void currentPlayerPlayDone() { currentPlayer().setPlayerState(PlayerState::Done); }
     void moveToNextPlayer();
     void diceOverHandler();
     bool isCanContinueShakeDice() const { return getCurrentDiceNumber() == kSix; }
@@ -44,6 +47,7 @@ private:
     engine::Action flightAlong(const FlyRoute& route, engine::Vec2 from) const;
     void planeFlyEndHandler(AirPlane& plane, int cellId);
     void putPlaneUp(AirPlane& plane) { plane.setZOrder(++topZOrder_); }
+    static bool isPlaneReachTarget(const AirPlane& plane) { return MapData::isAtRouteTerminal(plane.getRouteIndex()); }
     void planeReachTargetHandler(AirPlane& plane);
     void overlayPlaneHandler(AirPlane& plane);
     std::vector<AirPlane*> getSamePlanesAtSamePos(const AirPlane& plane) const;

@@ -14,32 +14,36 @@ constexpr float kComputerRollDelay = 0.8f;
 }  // namespace
 
 bool Player::init() {
-    for (int number = 0; number < kPlanesPerSeat; ++number) {
-        planes_[number] =
-            engine::create<AirPlane>(PlaneId{color_, number}, [this](AirPlane& plane) { selectPlaneHandler(plane); });
-    }
+    initData();
     return true;
 }
 
+void Player::initData() {
+    for (int number = 0; number < kPlanesPerSeat; ++number) {
+        planes_[number] = engine::create<AirPlane>(PlaneId{playerColor_, number},
+                                                   [this](AirPlane& plane) { selectPlaneHandler(plane); });
+    }
+}
+
 bool Player::isAllPlaneReachTarget() const {
-    return std::ranges::all_of(planes_, [](const AirPlane* plane) { return plane->getState().reached; });
+    return std::ranges::all_of(planes_, [](const AirPlane* plane) { return plane->getReachTarget(); });
 }
 
 void Player::noticePlayerDoGame() {
-    state_ = PlayerState::Acting;
+    playerState_ = PlayerState::Acting;
     if (isAI_) scheduleOnce("shakeDice", kComputerRollDelay, [this] { board_.shakeDice(); });
 }
 
 void Player::noticePlayerMovePlane() {
     const std::vector<AirPlane*> movable = getCanMovePlanes();
     if (movable.empty()) {
-        state_ = PlayerState::Done;
+        playerState_ = PlayerState::Done;
         Toast::showToast(localText("cannot_fly"));
         NqSoundEngine::playGameEffect(kAlertSound);
     } else if (isAI_) {
         moveAPlaneByAI(computerChoice().chooseFlyPlaneByComputer());
     } else {
-        for (AirPlane* plane : movable) plane->setSelectEnable(true);
+        makePlanesSelectable(movable);
     }
 }
 
@@ -63,6 +67,10 @@ std::vector<AirPlane*> Player::getCanMovePlanes() const {
     return movable;
 }
 
+void Player::makePlanesSelectable(const std::vector<AirPlane*>& planes) {
+    for (AirPlane* plane : planes) plane->setSelectEnable(true);
+}
+
 void Player::setPlanesSelectState(bool isSelectable) {
     for (AirPlane* plane : planes_) plane->setSelectEnable(isSelectable);
 }
@@ -73,7 +81,7 @@ void Player::selectPlaneHandler(AirPlane& plane) {
 }
 
 ComputerChoice Player::computerChoice() const {
-    return {board_.getSnapShot(), color_, board_.getCurrentDiceNumber()};
+    return {board_.getSnapShot(), playerColor_, board_.getCurrentDiceNumber()};
 }
 
 void Player::moveAPlaneByAI(ComputerChoice::Plane number) {

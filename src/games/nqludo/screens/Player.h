@@ -15,14 +15,14 @@ class Player : public engine::Object {
 public:
     using Planes = std::array<engine::Ref<AirPlane>, kPlanesPerSeat>;
 
-    Player(GameBoard& board, GAME_COLOR color, bool isAI) : board_(board), color_(color), isAI_(isAI) {}
+    Player(GameBoard& board, GAME_COLOR color, bool isAI) : board_(board), playerColor_(color), isAI_(isAI) {}
 
     bool init() override;
 
     bool getIsAI() const { return isAI_; }
-    GAME_COLOR getPlayerColor() const { return color_; }
-    PlayerState getPlayerState() const { return state_; }
-    void setPlayerState(PlayerState state) { state_ = state; }
+    GAME_COLOR getPlayerColor() const { return playerColor_; }
+    PlayerState getPlayerState() const { return playerState_; }
+    void setPlayerState(PlayerState state) { playerState_ = state; }
     const Planes& getPlanOfPlayer() const { return planes_; }
     bool isAllPlaneReachTarget() const;
 
@@ -33,19 +33,21 @@ public:
     void noticePlayerLaunchOrMovePlane();
 
 private:
+    void initData();
     /// The computer's roll waits while the board is paused.
     bool isTimeRunning() const override;
 
     std::vector<AirPlane*> getCanMovePlanes() const;
+    static void makePlanesSelectable(const std::vector<AirPlane*>& planes);
     void setPlanesSelectState(bool isSelectable);
     void selectPlaneHandler(AirPlane& plane);
     ComputerChoice computerChoice() const;
     void moveAPlaneByAI(ComputerChoice::Plane number);
 
     GameBoard& board_;
-    GAME_COLOR color_;
+    GAME_COLOR playerColor_;
     bool isAI_;
-    PlayerState state_ = PlayerState::Waiting;
+    PlayerState playerState_ = PlayerState::Waiting;
     Planes planes_;
 };
 
