@@ -76,8 +76,8 @@ void printCells(GAME_COLOR color) {
         if (cell.color != color) continue;
         const Point at = pointOf(cell.cellId);
         const Point next = pointOf(color, cell.hasShortcut() ? cell.flyTo : index + 1);
-        const bool isAirfield = index == kTakeoffIndex || cell.hasShortcut();
-        put(isAirfield ? "airfield" : "cell", at, heading(at, next));
+        const char* ringPicture = cell.hasShortcut() ? "shortcut-start" : "cell";
+        put(index == kTakeoffIndex ? "takeoff" : ringPicture, at, heading(at, next));
     }
     put("goal", pointOf(color, kGoalIndex));
     fmt::print("</g>\n");
