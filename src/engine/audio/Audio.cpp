@@ -1,11 +1,28 @@
 #include "engine/audio/Audio.h"
 
+#include <fstream>
+
 #include "engine/audio/Music.h"
 #include "engine/audio/Speaker.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
 namespace engine {
+namespace {
+
+/// Only the speaker decodes, and there may be none; this much is cheap enough to check wherever a sound is asked for.
+bool beginsLikeSound(const std::string& path) {
+    char bytes[12];
+    if (!std::ifstream(Files::fullPath(path), std::ios::binary).read(bytes, sizeof bytes)) return false;
+
+    const std::string_view start(bytes, sizeof bytes);
+    const bool isWav = start.starts_with("RIFF") && start.ends_with("WAVE");
+    const bool isMp3 = start.starts_with("ID3") || (start[0] == '\xFF' && (start[1] & 0xE0) == 0xE0);
+    const bool isM4a = start.substr(4).starts_with("ftyp");
+    return isWav || isMp3 || isM4a;
+}
+
+}  // namespace
 
 Audio::Audio() = default;
 Audio::~Audio() = default;
@@ -43,8 +60,9 @@ int Audio::playEffect(const std::string& path, bool loop) {
 }
 
 bool Audio::announce(const std::string& path) const {
-    if (!Files::isFile(path)) {
-        logError("cannot play {}: there is no such file", path);
+    if (!beginsLikeSound(path)) {
+        logError("cannot play {}: {}", path,
+                 Files::isFile(path) ? "it is no wav, mp3 or m4a" : "there is no such file");
         return false;
     }
     if (observer_) observer_(path);

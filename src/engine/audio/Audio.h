@@ -33,14 +33,14 @@ public:
     /// False while it is paused.
     bool isMusicPlaying() const;
 
-    /// A number that no other effect has had, or `kNoEffect` if the file is missing.
+    /// A number that no other effect has had, or `kNoEffect` if the file is missing or is no sound.
     int playEffect(const std::string& path, bool loop = false);
 
     /// `observer` is told of every sound that starts.
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
 private:
-    /// Tells the observer, or logs an error and answers false if the file is missing.
+    /// Tells the observer, or logs an error and answers false if the file is missing or is no sound.
     bool announce(const std::string& path) const;
     void setMusic(std::shared_ptr<Music> music);
 

@@ -93,7 +93,7 @@ TEST_F(AudioTest, ABadFileIsNamedInTheLogAndNowhereElse) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST_F(AudioTest, WithoutADeviceItKeepsItsStateAndReportsMissingFiles) {
+TEST_F(AudioTest, WithoutADeviceItKeepsItsStateAndReportsBadFiles) {
     const std::string tone = makeTone("tone.wav");
     setenv("SDL_AUDIODRIVER", "none", true);
     audio().openDevice();
@@ -113,17 +113,22 @@ TEST_F(AudioTest, WithoutADeviceItKeepsItsStateAndReportsMissingFiles) {
     EXPECT_FALSE(audio().isMusicPlaying());
     EXPECT_NE(audio().playEffect(tone), audio().playEffect(tone));
 
-    EXPECT_EQ(audio().playEffect("absent.wav"), Audio::kNoEffect);
-    audio().playMusic("absent.mp3", true);
-    EXPECT_FALSE(audio().isMusicPlaying());
-    EXPECT_TRUE(tookErrorAbout("absent.wav") && tookErrorAbout("absent.mp3"));
+    Files::writeAtomically(folder.getPath() + "empty.mp3", "");
+    Files::writeAtomically(folder.getPath() + "noise.m4a", std::string(3000, 'x'));
+    for (const char* name : {"absent.wav", "empty.mp3", "noise.m4a"}) {
+        EXPECT_EQ(audio().playEffect(folder.getPath() + name), Audio::kNoEffect);
+        EXPECT_TRUE(tookErrorAbout(name));
+        audio().playMusic(folder.getPath() + name, true);
+        EXPECT_FALSE(audio().isMusicPlaying());
+        EXPECT_TRUE(tookErrorAbout(name));
+    }
     EXPECT_THAT(started, testing::ElementsAre(tone, tone, tone, tone));
 }
 
 TEST_F(AudioTest, MusicAndEffectsReachTheDevice) {
     const std::string effect = makeTone("effect.m4a");
     const std::string broken = folder.getPath() + "broken.wav";
-    Files::writeAtomically(broken, "not a sound");
+    Files::writeAtomically(broken, "RIFF....WAVE, and then no sound");
     constexpr std::size_t kMostOfATone = kSampleCount * sizeof(std::int16_t) * 0.9;
 
     audio().playMusic(makeTone("music.mp3"), false);

@@ -15,7 +15,8 @@ protected:
     NqSoundEngineTest() {
         settings.resourceRoot = folder.getPath();
         restart();
-        for (const char* name : {"hall.mp3", "game.mp3", "tap.wav"}) engine::Files::writeAtomically(name, "");
+        for (const char* name : {"hall.mp3", "game.mp3", "tap.wav"})
+            engine::Files::writeAtomically(name, "RIFF....WAVE");
         engine::Audio::getInstance()->setObserver([this](const std::string& path) { started.push_back(path); });
     }
 
