@@ -32,7 +32,10 @@ std::string NqTextManager::getLocalImg(std::string_view name) {
 
 void NqTextManager::loadNqStringData() {
     std::string path = tablePath(engine::getLanguage());
-    if (!engine::Files::isFile(path)) path = tablePath(engine::Language::English);
+    if (!engine::Files::isFile(path)) {
+        engine::logWarning("there is no text table {}", path);
+        path = tablePath(engine::Language::English);
+    }
 
     auto table = engine::PropertyList::load(path);
     if (!table) return;

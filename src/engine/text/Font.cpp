@@ -34,6 +34,13 @@ long faceIndex(std::string_view path) {
     return getLanguage() == Language::Korean ? 1 : 2;
 }
 
+/// A font that was cut short may still open, with every glyph blank.
+bool hasOutlines(TTF_Font* face) {
+    int left = 0;
+    int right = 0;
+    return TTF_GlyphMetrics32(face, U'0', &left, &right, nullptr, nullptr, nullptr) == 0 && right > left;
+}
+
 /// Paints a line over the bitmap, the top left of its glyph box at (left, top).
 void paint(Bitmap& bitmap, TTF_Font* face, const std::string& line, int left, int top, Color color) {
     // A shaded surface has one byte a pixel, which is its coverage.
@@ -66,13 +73,13 @@ Font::Face Font::openFace(const TextStyle& style, int outlineWidth) {
                   TTF_CloseFont(opened);
                   TTF_Quit();
               });
-    if (face) {
-        TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
-        TTF_SetFontOutline(face.get(), outlineWidth);
-    } else {
+    if (!face) {
         logError("cannot open the font {}: {}", style.font, TTF_GetError());
         TTF_Quit();
+        return face;
     }
+    TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
+    TTF_SetFontOutline(face.get(), outlineWidth);
     return face;
 }
 
@@ -83,6 +90,10 @@ std::shared_ptr<Font> Font::open(const TextStyle& style) {
 
     Face plain = openFace(style, 0);
     if (!plain) return nullptr;
+    if (!hasOutlines(plain.get())) {
+        logError("the font {} is damaged: its glyphs are blank", style.font);
+        return nullptr;
+    }
     Face outlined = style.outline.width > 0 ? openFace(style, style.outline.width) : Face(nullptr, nullptr);
     std::shared_ptr<Font> font(new Font(style.font, std::move(plain), std::move(outlined)));
     known = font;

@@ -228,6 +228,12 @@ TEST_F(DrawingTest, WhatIsMissingOrDamagedIsNamedInTheLogAndDrawsNothing) {
     EXPECT_TRUE(tookErrorAbout("wide.plist"));
     show(create<Label>("\U000F0000", TextStyle{}), {100, 100});
     EXPECT_TRUE(tookErrorAbout("U+F0000"));
+
+    // One with TrueType outlines, which opens even without them.
+    const std::string font = Files::read("res/cnchess/font.ttf").value_or("");
+    Files::writeAtomically(cut, font.substr(0, font.size() / 2));
+    show(create<Label>("text", TextStyle{.font = cut}), {100, 100});
+    EXPECT_TRUE(tookErrorAbout(cut));
     EXPECT_TRUE(frame().getVertices().empty());
 }
 
