@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemLabel.h"
@@ -27,6 +28,7 @@ bool NqInterstitialNode::init() {
     addChild(engine::create<engine::ColorLayer>(engine::kBlack, kDimOpacity));
     picture_ = addChild(engine::Sprite::fromFile(imagePath_));
     if (!picture_->hasPicture()) return false;
+    engine::TextureCache::getInstance()->remove(imagePath_);  // it is large and shown once, so it goes with the node
 
     picture_->setScale(kPictureHeight / picture_->getContentSize().height);
     picture_->setPosition(engine::kWindowSize.at(engine::kCenter));

@@ -3,6 +3,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/graphics/TextureCache.h"
 #include "engine/io/Store.h"
 #include "promo/NqDialogAdManager.h"
 #include "promo/NqInterstitialManager.h"
@@ -148,6 +149,7 @@ TEST_F(AdvertisementTest, AnInterstitialTakesEveryTouchUntilItsPictureOrItsXIsTa
     drag(poster.center(), {5, 5});
     tap("X");
     EXPECT_FALSE(isShown(picture("club_poster.png")));
+    EXPECT_FALSE(engine::TextureCache::getInstance()->contains(picture("club_poster.png")));
     EXPECT_THAT(takeShown(), IsEmpty());
 
     launchIntoHall();
