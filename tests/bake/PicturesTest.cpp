@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <png.h>
 
+#include <sstream>
+
 #include "BakeTest.h"
 #include "bake/Xml.h"
 
@@ -92,6 +94,18 @@ TEST_F(BakeTest, AnIdMeansTheNearestThingOfThatNameAndEveryFileReadIsADependency
     const std::string dependencies = bake::readFile(root_ / "receipts/a.svg.d");
     EXPECT_THAT(dependencies, HasSubstr("fragments/area/points.svg"));
     EXPECT_THAT(dependencies, HasSubstr("kit/kit.svg"));
+}
+
+TEST_F(BakeTest, ASheetDependsOnNoDrawingThatItDoesNotUseSoAChangeRebakesOneAlone) {
+    const std::string frame = "<svg id='a.png' width='99' height='99'><use href='#round' class='jade'/></svg>";
+    bakeSource("neighbour.svg", "<svg xmlns='http://www.w3.org/2000/svg' data-sheet='other.plist'>" + frame + "</svg>");
+    bakeSource("own.svg", drawing(frame));
+
+    std::istringstream words(bake::readFile(root_ / "receipts/own.svg.d"));
+    std::vector<std::string> names;
+    for (std::string word; words >> word;) names.push_back(bake::Path(word).filename());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("own.svg:", "own.svg", "kit.svg", "text.styles", "sheet.plist",
+                                                     "sheet.png"));
 }
 
 TEST_F(BakeTest, CaptionsGetTheirTwinsAndShrinkToTheirBox) {
