@@ -15,7 +15,7 @@ struct Action {
 
     double duration = 0;
     std::function<Step(Node&)> start;  ///< Reads the node as it stands when the action's turn comes.
-    std::function<Action()> reverse;   ///< The action that undoes this one. Only the `...By` actions have one.
+    std::function<Action()> reverse;   ///< The action that undoes this one. Only `moveBy` and `scaleBy` have one.
 };
 
 /// The controls of a running action.

@@ -114,10 +114,9 @@ Action rotateTo(float seconds, float degrees) {
 }
 
 Action rotateBy(float seconds, float degrees) {
-    const auto start = [=](Node& node) {
+    return tween(seconds, [=](Node& node) {
         return [=, &node, from = node.getRotation()](float done) { node.setRotation(from + degrees * done); };
-    };
-    return reversible(tween(seconds, start), [=] { return rotateBy(seconds, -degrees); });
+    });
 }
 
 Action flip(float seconds, float degrees) {

@@ -16,10 +16,6 @@ void Label::setText(std::string_view text) {
     rasterise();
 }
 
-void Label::setTextColor(Color color) {
-    if (std::exchange(style_.color, color) != color) rasterise();
-}
-
 void Label::rasterise() {
     auto rendered = font_ ? font_->render(text_, style_) : std::nullopt;
     setContentSize(rendered ? rendered->size : Size{});

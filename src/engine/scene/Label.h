@@ -19,8 +19,6 @@ public:
     Label(std::string_view text, const TextStyle& style);
 
     void setText(std::string_view text);
-    /// The colour of the letters alone; `setColor` would tint the outline too.
-    void setTextColor(Color color);
 
     std::string_view getName() const override { return text_; }
     void draw(DrawList& list, const Placement& placement) const override;

@@ -41,7 +41,6 @@ public:
     /// The first child with that tag, or null.
     Node* getChildByTag(int tag) const;
 
-    int getZOrder() const { return zOrder_; }
     void setZOrder(int zOrder);
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }

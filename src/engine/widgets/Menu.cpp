@@ -14,9 +14,9 @@ void Menu::listen(bool swallows) {
                           [this](const Touch& touch) {
                               // A move in the frame of the lift is not reported on its own.
                               if (touch.location != touch.previous) onTouchMoved(touch);
-                              onTouchEnded(touch);
+                              onTouchEnded();
                           },
-                      .cancelled = [this](const Touch& touch) { onTouchCancelled(touch); },
+                      .cancelled = [this](const Touch&) { onTouchCancelled(); },
                       .swallows = swallows});
 }
 
@@ -47,13 +47,13 @@ void Menu::onTouchMoved(const Touch& touch) {
     press(itemAt(touch.location));
 }
 
-void Menu::onTouchEnded(const Touch& touch) {
+void Menu::onTouchEnded() {
     const Ref<MenuItem> item = pressed_;
-    onTouchCancelled(touch);
+    onTouchCancelled();
     if (item && item->isEnabled() && item->isShown()) item->activate();
 }
 
-void Menu::onTouchCancelled(const Touch&) {
+void Menu::onTouchCancelled() {
     press(nullptr);
     isTracking_ = false;
 }

@@ -18,13 +18,13 @@ protected:
 
     virtual bool onTouchBegan(const Touch& touch);
     virtual void onTouchMoved(const Touch& touch);
-    virtual void onTouchEnded(const Touch& touch);
-    virtual void onTouchCancelled(const Touch& touch);
 
+private:
+    void onTouchEnded();
+    void onTouchCancelled();
     /// The topmost visible, enabled item at a point of the window.
     MenuItem* itemAt(Vec2 point) const;
 
-private:
     Ref<MenuItem> pressed_;
     bool isTracking_ = false;
 };

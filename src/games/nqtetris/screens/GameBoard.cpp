@@ -199,7 +199,8 @@ void GameBoard::moveCurrentBlockDown() {
         return;
     }
     using namespace actions;
-    runAction(sequence({moveBy(kShakeSeconds, kShake), moveBy(kShakeSeconds, -kShake)}));
+    const Action jolt = moveBy(kShakeSeconds, kShake);
+    runAction(sequence({jolt, jolt.reverse()}));
     moveCurrentBlockToGrid(piece.movedTo(getDropPosition(well_, piece)));
     addCurrentBlocksToBoard();
 }
