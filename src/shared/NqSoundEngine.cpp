@@ -15,14 +15,14 @@ constexpr const char* data_effect = "nqsound_dafead";
 }  // namespace
 
 NqSoundEngine::NqSoundEngine()
-    : isSoundOn_(Store::getInstance()->getBool(data_sound, true)),
-      isMusicOn_(Store::getInstance()->getBool(data_bgm, true)),
-      isEffectOn_(Store::getInstance()->getBool(data_effect, true)) {}
+    : isSoundEnable_(Store::getInstance()->getBool(data_sound, true)),
+      isBGMEnable_(Store::getInstance()->getBool(data_bgm, true)),
+      isEffectEnable_(Store::getInstance()->getBool(data_effect, true)) {}
 
 void NqSoundEngine::playBGM(const std::string& path, bool loop) {
     NqSoundEngine& self = *getInstance();
-    self.music_ = path;
-    self.isLooping_ = loop;
+    self.curBGM_ = path;
+    self.isLoop_ = loop;
     self.updateMusic();
 }
 
@@ -51,20 +51,20 @@ void NqSoundEngine::setEffectEnable(bool on) {
 }
 
 void NqSoundEngine::setSwitches(bool isMusicOn, bool isEffectOn) {
-    isSoundOn_ = isMusicOn || isEffectOn;
-    isMusicOn_ = isMusicOn;
-    isEffectOn_ = isEffectOn;
+    isSoundEnable_ = isMusicOn || isEffectOn;
+    isBGMEnable_ = isMusicOn;
+    isEffectEnable_ = isEffectOn;
 
     Store& store = *Store::getInstance();
-    store.setBool(data_sound, isSoundOn_);
-    store.setBool(data_bgm, isMusicOn_);
-    store.setBool(data_effect, isEffectOn_);
+    store.setBool(data_sound, isSoundEnable_);
+    store.setBool(data_bgm, isBGMEnable_);
+    store.setBool(data_effect, isEffectEnable_);
     store.flush();
 }
 
 void NqSoundEngine::updateMusic() const {
-    if (isSoundOn_ && isMusicOn_ && !music_.empty()) {
-        Audio::getInstance()->playMusic(music_, isLooping_);
+    if (isSoundEnable_ && isBGMEnable_ && !curBGM_.empty()) {
+        Audio::getInstance()->playMusic(curBGM_, isLoop_);
     } else {
         stopBGM();
     }

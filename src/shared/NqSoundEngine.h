@@ -21,18 +21,18 @@ public:
     static void setBGMEnable(bool on);
     static void setEffectEnable(bool on);
 
-    static bool isSoundEnable() { return getInstance()->isSoundOn_; }
-    static bool isBGMEnable() { return getInstance()->isMusicOn_; }
-    static bool isEffectEnable() { return getInstance()->isEffectOn_; }
+    static bool isSoundEnable() { return getInstance()->isSoundEnable_; }
+    static bool isBGMEnable() { return getInstance()->isBGMEnable_; }
+    static bool isEffectEnable() { return getInstance()->isEffectEnable_; }
 
 private:
     void setSwitches(bool isMusicOn, bool isEffectOn);
     /// Starts the remembered music from its beginning if the switches allow it, and otherwise stops it.
     void updateMusic() const;
 
-    bool isSoundOn_;
-    bool isMusicOn_;
-    bool isEffectOn_;
-    std::string music_;
-    bool isLooping_ = false;
+    bool isSoundEnable_;
+    bool isBGMEnable_;
+    bool isEffectEnable_;
+    std::string curBGM_;
+    bool isLoop_ = false;
 };

@@ -10,7 +10,6 @@
 #include "promo/NqConfigManager.h"
 #include "promo/NqDialogAdManager.h"
 #include "promo/NqInterstitialManager.h"
-#include "shared/Buttons.h"
 #include "shared/KeyBackListener.h"
 #include "shared/Layout.h"
 #include "shared/NqMenu.h"
@@ -71,7 +70,7 @@ MenuItem* tabFace(std::string_view frame, std::string_view caption) {
 
 bool HallLayer::init() {
     bgSprite_ = place(this, sprite("res/hall/bgs/bg_hall.png"));
-    place(bgSprite_, create<NqMenu>(), {0, 0}, kFrontZ);
+    hallMenu_ = place(bgSprite_, create<NqMenu>(), {0, 0}, kFrontZ);
     initTopBar();
     initMidUi();
     initBottomRow();
@@ -109,13 +108,13 @@ void HallLayer::initTopBar() {
     signinTimeLabel_ = place(signinPanel_, label("", kBarText), {0.55f, 0.5f});
     signinGiftItem_ = create<MenuItemSprite>(sprite("gift_icon.png"), nullptr, [this] { onGetFreeAward(); });
     signinGiftItem_->setPosition(signinPanel_->getPosition() + signinPanel_->getContentSize().at({-0.55f, 0}));
-    menuOf(bgSprite_)->addChild(signinGiftItem_);
+    hallMenu_->addChild(signinGiftItem_);
     signinAlertDot_ = bgSprite_->addChild(sprite("alert_dot.png"), kFrontZ);
     signinAlertDot_->setPosition(signinGiftItem_->getPosition() + signinGiftItem_->getContentSize().at({0.4f, 0.4f}));
 
     if (PlatformHandler::isShowFreeGoldBtn()) {
-        addItem(bgSprite_, NqMenuItemSprite::createScaleMenuWithImage("freegold_icon.png", 1.1f, onViewAd),
-                {0.85f, 0.945f});
+        place(hallMenu_, NqMenuItemSprite::createScaleMenuWithImage("freegold_icon.png", 1.1f, onViewAd),
+              {0.85f, 0.945f});
     }
 }
 
@@ -159,11 +158,11 @@ void HallLayer::initMidUi() {
                                 tabFace("btn_toggle_down.png", tab.caption)};
         auto* toggle = create<MenuItemToggle>(faces, [this, &tab] { onSelectToggle(tab.type); });
         toggle->setTag(static_cast<int>(tab.type));
-        tabToggles_.push_back(addItem(bgSprite_, toggle, {tab.x, 0.85f}));
+        tabToggles_.push_back(place(hallMenu_, toggle, {tab.x, 0.85f}));
     }
 
-    const Vec2 view = bgSprite_->getContentSize().at({0.84f, 0.695f});
-    auto* scrollView = create<ScrollView>(Size{view.x, view.y}, ScrollView::Options{.bounces = true});
+    const Vec2 gameViewSize = bgSprite_->getContentSize().at({0.84f, 0.695f});
+    auto* scrollView = create<ScrollView>(Size{gameViewSize.x, gameViewSize.y}, ScrollView::Options{.bounces = true});
     gameScrollView_ = place(bgSprite_, anchored(scrollView, kCenter));
     updateGameType(GameTagType::All);
 }
@@ -242,7 +241,7 @@ void HallLayer::initBottomRow() {
 }
 
 void HallLayer::addBottomButton(MenuItem* button, std::string_view caption, float x) {
-    addItem(bgSprite_, button, {x, 0.1f});
+    place(hallMenu_, button, {x, 0.1f});
     place(bgSprite_, sprite("shadow_btn_bottom.png"), {x, 0.06f});
     place(bgSprite_, sprite("bg_btnstr_bottom.png"), {x, 0.025f});
     place(bgSprite_, localSprite(caption), {x, 0.025f}, 1);

@@ -42,6 +42,7 @@ private:
     static void showNqDialogOrInterstitial();
 
     Node* bgSprite_ = nullptr;
+    Node* hallMenu_ = nullptr;
     engine::Label* coinLabel_ = nullptr;
     Node* signinPanel_ = nullptr;
     engine::Label* signinTimeLabel_ = nullptr;
