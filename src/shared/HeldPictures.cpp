@@ -1,15 +1,25 @@
 #include "shared/HeldPictures.h"
 
+#include "engine/graphics/TextureCache.h"
 #include "shared/NqTextureManager.h"
 
 namespace {
 
 constexpr std::string_view kSheetExtension = ".plist";
 
+std::string imageOf(std::string_view path) {
+    if (!path.ends_with(kSheetExtension)) return std::string(path);
+    return std::string(path.substr(0, path.size() - kSheetExtension.size())) + ".png";
+}
+
 }  // namespace
 
 HeldPictures::HeldPictures(std::initializer_list<std::string_view> paths) {
-    for (const std::string_view path : paths) add(path);
+    // Each picture is decoded while the one before it is decoded and uploaded.
+    for (const auto* path = paths.begin(); path != paths.end(); ++path) {
+        if (path + 1 != paths.end()) engine::TextureCache::getInstance()->prepare(imageOf(path[1]));
+        add(*path);
+    }
 }
 
 HeldPictures::~HeldPictures() {
@@ -25,8 +35,7 @@ HeldPictures::~HeldPictures() {
 void HeldPictures::add(std::string_view path) {
     const std::string& held = paths_.emplace_back(path);
     if (held.ends_with(kSheetExtension)) {
-        const std::string stem = held.substr(0, held.size() - kSheetExtension.size());
-        NqTextureManager::getInstance()->addTextureByPlistFile(held, stem + ".png");
+        NqTextureManager::getInstance()->addTextureByPlistFile(held, imageOf(held));
     } else {
         NqTextureManager::getInstance()->addTextureByImgFile(held);
     }

@@ -1,6 +1,7 @@
 // The picture files that are loaded, by path. Removing one does not disturb the sprites that still show it.
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ class TextureCache : public Singleton<TextureCache> {
 public:
     /// Loads the file unless it is loaded. Null, with an error in the log, if that fails.
     Texture* add(std::string_view path);
+    /// Starts decoding the file on another thread, for the `add` that is to follow.
+    void prepare(std::string_view path);
     void remove(std::string_view path);
 
     bool contains(std::string_view path) const { return textures_.contains(path); }
@@ -21,6 +24,7 @@ public:
 
 private:
     std::map<std::string, Ref<Texture>, std::less<>> textures_;
+    std::map<std::string, std::future<std::optional<Bitmap>>> decoding_;
 };
 
 }  // namespace engine
