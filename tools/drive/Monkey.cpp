@@ -1,9 +1,20 @@
 #include "drive/Monkey.h"
 
+#include <algorithm>
+
+#include "drive/Tour.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/MenuItem.h"
+#include "shared/Dialog.h"
 
 using namespace engine;
+
+namespace {
+
+/// Every game has its way out above this line.
+constexpr float kTopBar = 1150;
+
+}  // namespace
 
 void Monkey::play(long inputs) {
     for (; inputs > 0; --inputs) {
@@ -15,25 +26,37 @@ void Monkey::play(long inputs) {
 void Monkey::act() {
     const float percent = between(0, 100);
     if (percent < 20) {
-        harness_.tap(aimAtControl());
+        tap(aimAtControl());
     } else if (percent < 55) {
-        harness_.tap(aimAtPicture());
+        tap(aimAtPicture());
     } else if (percent < 72) {
-        harness_.tap(anywhere());
+        tap(anywhere());
     } else if (percent < 82) {
         const Vec2 from = aimAtPicture();
         harness_.drag(from, from + Vec2{between(-300, 300), between(-300, 300)}, static_cast<int>(between(2, 10)));
     } else if (percent < 84) {
         // A finger that stays down while other things happen.
         harness_.down(aimAtControl());
-        if (percent < 83) harness_.back();
+        if (percent < 83 && !holdsBack()) harness_.back();
         harness_.wait(between(0, 1));
         harness_.up(aimAtControl());
-    } else if (percent < 86) {
+    } else if (percent < 86 && !holdsBack()) {
         harness_.back();
     } else {
         harness_.wait(between(0, 2));
     }
+}
+
+void Monkey::tap(Vec2 point) {
+    if (point.y > kTopBar && holdsBack()) point.y = between(0, kTopBar);
+    harness_.tap(point);
+}
+
+/// In a game it mostly keeps from pausing, or it would never get far into one.
+bool Monkey::holdsBack() {
+    if (!runningScene() || isHallRunning()) return false;
+    const auto isDialog = [](Node* child) { return dynamic_cast<Dialog*>(child) != nullptr; };
+    return std::ranges::none_of(runningScene()->getChildren(), isDialog) && between(0, 1) < 0.9f;
 }
 
 float Monkey::between(float low, float high) {

@@ -13,6 +13,8 @@ public:
 
 private:
     void act();
+    void tap(engine::Vec2 point);
+    bool holdsBack();
     float between(float low, float high);
     engine::Vec2 anywhere();
     engine::Vec2 aimAtControl();
