@@ -63,7 +63,10 @@ void Stage::deliverInput() {
     for (const PointerEvent& event : touches_.takeQueued()) {
         if (!next_) touches_.dispatch(event, getRoots());
     }
-    if (std::exchange(isBackKeyQueued_, false) && !next_) deliverBackKey();
+    if (std::exchange(isBackKeyQueued_, false) && !next_) {
+        touches_.cancelAll();  // a button that is held must not fire beneath the dialog that the key opens
+        deliverBackKey();
+    }
 }
 
 void Stage::deliverBackKey() const {

@@ -55,6 +55,15 @@ TEST_F(SceneTest, MotionIsReportedOnceAFrameAndALiftSwallowsTheLastOfIt) {
     EXPECT_EQ(steps, (decltype(steps){{10, 30}, {30, 50}}));
 }
 
+TEST_F(SceneTest, TheBackKeyCancelsATouchThatIsHeld) {
+    scene->addChild(listener("a"))->setBackKeyHandler([this] { events += "<"; });
+    point(Phase::Down, {10, 10});
+    Stage::getInstance()->queueBackKey();
+    wait(kFrame);
+    point(Phase::Up, {10, 10});
+    EXPECT_EQ(events, "aa!<");
+}
+
 TEST_F(SceneTest, ExitPausesASubtreeAndEnterResumesItOnce) {
     auto* board = scene->addChild(box());
     auto* piece = board->addChild(listener("p"));
@@ -106,8 +115,8 @@ TEST_F(SceneTest, ANodeMayRemoveItselfOrReplaceTheSceneInsideAnyOfItsCallbacks) 
                 replacesScene ? replaceScene(create<Scene>()) : node->removeFromParent();
                 node->setTag(++calls);  // it is still there
             });
-            Stage::getInstance()->queueBackKey();
             tap(kWindowSize.at(kCenter));
+            Stage::getInstance()->queueBackKey();
             wait(0.1f);
             EXPECT_EQ(calls, 1);
             EXPECT_EQ(Object::getLiveCount(), before);
