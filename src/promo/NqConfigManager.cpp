@@ -50,12 +50,16 @@ void NqConfigManager::readData() {
     gameCount_ = store->getInt(data_game_count_key);
 }
 
-void NqConfigManager::saveData() const {
+void NqConfigManager::writeData() const {
     auto* store = engine::Store::getInstance();
     store->setString(data_last_comment_key, lastCommentKey_);
     store->setString(data_last_share_key, lastShareKey_);
     store->setInt(data_game_count_key, gameCount_);
-    store->flush();
+}
+
+void NqConfigManager::saveData() const {
+    writeData();
+    engine::Store::getInstance()->flush();
 }
 
 void NqConfigManager::addGameCount() {
@@ -151,15 +155,21 @@ bool NqConfigManager::checkShare() const {
     return true;
 }
 
+void NqConfigManager::payReward(int coins) const {
+    // Paying flushes the store. The campaign's key goes with the coins, or a kill in between would offer them again.
+    writeData();
+    if (extraRewardCallback_) extraRewardCallback_(coins);
+}
+
 void NqConfigManager::commentEnd() {
-    if (extraRewardCallback_) extraRewardCallback_(commentData_.getCommentReward());
     lastCommentKey_ = commentData_.getCommentKey();
+    payReward(commentData_.getCommentReward());
     saveData();
 }
 
 void NqConfigManager::shareEnd(bool success) {
-    if (success && extraRewardCallback_) extraRewardCallback_(shareData_.getShareRewardCount());
     lastShareKey_ = shareData_.getShareKey();
+    if (success) payReward(shareData_.getShareRewardCount());
     saveData();
 }
 

@@ -54,6 +54,7 @@ private:
     using Response = engine::HttpClient::Response;
 
     void readData();
+    void writeData() const;
     void saveData() const;
     void addGameCount();
 
@@ -63,6 +64,7 @@ private:
 
     bool checkComment() const;
     bool checkShare() const;
+    void payReward(int coins) const;
 
     bool isInReview_ = false;
     NqCommentData commentData_;

@@ -99,6 +99,21 @@ TEST_F(PromptTest, AcceptingPaysCoinsAndSilencesACampaignUntilItsKeyChanges) {
     EXPECT_EQ(finishGames(10), "..........");
 }
 
+TEST_F(PromptTest, AKillRightAfterThePaymentDoesNotOfferTheRewardAgain) {
+    struct Kill {};
+    for (const auto accept : {HostCallbacks::commentEnd, HostCallbacks::shareEnd}) {
+        launchIntoHall();
+        NqConfigManager::getInstance()->setExtraRewardCallback([](int reward) {
+            GameLogic::getInstance()->addPlayerMoney(reward);
+            throw Kill();
+        });
+        EXPECT_THROW(accept(), Kill);
+    }
+    launchIntoHall();
+    EXPECT_EQ(coins(), 100 + 200 + 150);
+    EXPECT_EQ(finishGames(10), "..........");
+}
+
 TEST_F(PromptTest, AtADesktopThePlayerDeclinesOrAcceptsByTapping) {
     hasDesktopHost = true;
     settings.language = engine::Language::Chinese;
