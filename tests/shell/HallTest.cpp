@@ -2,13 +2,13 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Store.h"
+#include "promo/NqConfigManager.h"
 #include "screens/ScreenTest.h"
 #include "shared/JavaMethods.h"
 #include "shared/NqTools.h"
 #include "shared/Texts.h"
 #include "shell/BoardPlayerData.h"
 #include "shell/GameLogic.h"
-#include "shell/PlatformHandler.h"
 
 using namespace engine;
 using testing::Contains;
@@ -20,6 +20,13 @@ namespace {
 constexpr const char* kMusic = "res/hall/sounds/bgm_hall.mp3";
 constexpr const char* kClick = "res/hall/sounds/effect_button.wav";
 constexpr int kSecondsADay = 24 * 60 * 60;
+
+/// A host whose only talent is to show an advertisement whenever it is asked for one.
+struct AdvertisingHost : Host {
+    std::optional<Value> call(const Method& method, const Arguments&) override {
+        return method == java::kShowInterstitial ? std::optional<Value>(true) : std::nullopt;
+    }
+};
 
 class Hall : public ScreenTest {
 protected:
@@ -111,20 +118,37 @@ TEST_F(Hall, EachOfTheDaysFiveAwardsIsPaidOnceAcrossRestarts) {
     EXPECT_TRUE(isShown("04:40")) << "the countdown is stored every ten seconds";
 }
 
-TEST_F(Hall, AdvertisementAwardsAreStoredAtOnceAndRunOutAfterTen) {
+TEST_F(Hall, AClaimStartsOneCountdownWhetherOrNotTheLastHasStopped) {
     enterHall();
-    for (const int balance : {130, 160, 190, 210, 230, 250, 260, 270, 280, 290}) {
-        ASSERT_TRUE(BoardPlayerData::getInstance()->isLeftAdAward());
-        PlatformHandler::receiveVideoAdsReward();
-        EXPECT_TRUE(isShown(std::to_string(balance)));
-        relaunch();
+    for (const auto& [seconds, shown] : {std::pair{300, "14:55"}, {900, "29:55"}}) {
+        wait(seconds);  // the second time, five seconds longer than is needed
+        tap("gift_icon.png");
+        wait(5.5);
+        EXPECT_TRUE(isShown(shown));
     }
-    EXPECT_THAT(takeHostCalls(), Contains(HostCall{"showToast", {formatText("add_money_info", 30)}}).Times(3));
-    EXPECT_FALSE(BoardPlayerData::getInstance()->isLeftAdAward());
+}
+
+TEST_F(Hall, AdvertisementAwardsAreStoredAtOnceAndRunOutAfterTen) {
+    const auto startAndAskForCoins = [this](bool hasAdvertisement) {
+        restart();
+        NqConfigManager::getInstance()->applyDocument(R"({"channel_setting": {"is_show_free_gold_btn": true}})");
+        enterHall();
+        if (hasAdvertisement) Host::install(std::make_unique<AdvertisingHost>());
+        tap("freegold_icon.png");
+    };
+    startAndAskForCoins(false);
+    EXPECT_TRUE(isShown("100")) << "no advertisement, no award";
+
+    for (const int balance : {130, 160, 190, 210, 230, 250, 260, 270, 280, 290, 290}) {
+        startAndAskForCoins(true);
+        EXPECT_TRUE(isShown(std::to_string(balance)));
+    }
+    startAndAskForCoins(false);
+    EXPECT_TRUE(isShown(localText("lack_ad_info")));
 
     settings.virtualTime = kFixedNoon + kSecondsADay;
-    relaunch();
-    EXPECT_EQ(BoardPlayerData::getInstance()->getAdAward(), 30);
+    startAndAskForCoins(true);
+    EXPECT_TRUE(isShown("320"));
 }
 
 TEST_F(Hall, StoredValuesOutOfRangeAreClampedAndTheBalanceNeverOverflows) {
