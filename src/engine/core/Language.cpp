@@ -22,12 +22,13 @@ void setLanguage(Language language) {
 }
 
 std::string_view languageCode(Language language) {
-    return kCodes[static_cast<std::size_t>(language)];
+    return kCodes[static_cast<std::size_t>(language == Language::Other ? Language::English : language)];
 }
 
 Language parseLanguage(std::string_view locale) {
+    if (locale == "C" || locale.starts_with("C.") || locale == "POSIX") return Language::English;
     const auto* found = std::find(kCodes.begin(), kCodes.end(), locale.substr(0, locale.find_first_of("_-.@:")));
-    return found == kCodes.end() ? Language::English : static_cast<Language>(found - kCodes.begin());
+    return found == kCodes.end() ? Language::Other : static_cast<Language>(found - kCodes.begin());
 }
 
 Language systemLanguage() {

@@ -41,10 +41,12 @@ TEST(Text, BrokenUtf8IsReplacedAndACutKeepsWholeCharacters) {
     EXPECT_EQ(truncateUtf8("a棋盘", 7), "a棋盘");
 }
 
-TEST(Text, ALocaleNamesItsLanguageOrEnglish) {
+TEST(Text, ALocaleNamesItsLanguageAndAnyOtherIsShownEnglish) {
     EXPECT_EQ(parseLanguage("zh_TW.UTF-8"), Language::Chinese);
     EXPECT_EQ(parseLanguage("fr:en"), Language::French);
-    EXPECT_EQ(parseLanguage("kok_IN"), Language::English);
+    EXPECT_EQ(parseLanguage("C.UTF-8"), Language::English);
+    EXPECT_EQ(parseLanguage("kok_IN"), Language::Other);
+    EXPECT_EQ(languageCode(Language::Other), "en");
 }
 
 }  // namespace
