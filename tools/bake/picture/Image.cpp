@@ -12,7 +12,7 @@ namespace bake {
 namespace {
 
 constexpr int kZlibLevel = 3;
-constexpr size_t kWorthwhileCompression = 6;
+constexpr size_t kWorthwhileCompression = 20;
 
 [[noreturn]] void failToRender(GError* error) {
     const Owned<GError, g_error_free> owned(error);
