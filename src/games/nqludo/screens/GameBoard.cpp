@@ -1,5 +1,6 @@
 #include "games/nqludo/screens/GameBoard.h"
 
+#include "engine/Stage.h"
 #include "engine/scene/Actions.h"
 #include "games/nqludo/data/GameData.h"
 #include "games/nqludo/screens/GameOverLayer.h"
@@ -219,6 +220,8 @@ void GameBoard::gameOverHandler() {
     GameData::getInstance()->clearGameData();
     auto* result = create<GameOverLayer>(currentPlayer().getPlayerColor());
     GameLogic::getInstance()->gameOverHandler();
+    // The result keeps new touches away only: a finger already on the pause button must not pause a game that is over.
+    Stage::getInstance()->cancelTouches();
     runningScene()->addChild(result);
 }
 

@@ -152,6 +152,9 @@ TEST_F(LudoTest, AButtonHeldWhileADialogOpensDoesNothing) {
         down(button);
         back();
         up(button);
+        wait(0.5);  // a dialog that opened would have come in by now
+        EXPECT_EQ(countShown("pause_frame.png"), 1);
+        EXPECT_FALSE(isShown("btn_help_close.png"));
         back();
         ASSERT_FALSE(isShown("pause_frame.png"));
     }
@@ -161,6 +164,7 @@ TEST_F(LudoTest, AButtonHeldWhileADialogOpensDoesNothing) {
     down(centerOf("btn_pause.png"));
     wait(4);
     up(centerOf("btn_pause.png"));
+    wait(0.5);
     EXPECT_TRUE(isShown("str_prompt_win.png"));
     EXPECT_FALSE(isShown("pause_frame.png"));
 }
