@@ -81,6 +81,8 @@ TEST_F(LudoTest, ADamagedRecordIsNotOfferedAndANewGameStartsClean) {
         {"no flag", sampleWith(44, 2)},
         {"one player", sampleWith(120, 2)},
         {"already won", encodeGame(gameOf({{kRed, {kHome, kHome, kHome, kHome}}, {kBlue, {7}}}))},
+        {"on the goal but not arrived", sampleWith(56, 56)},
+        {"no person plays", sampleWith(120, 1)},
     };
     for (const auto& [what, record] : cases) {
         SCOPED_TRACE(what);
@@ -91,9 +93,11 @@ TEST_F(LudoTest, ADamagedRecordIsNotOfferedAndANewGameStartsClean) {
         openLudo();
         EXPECT_TRUE(tookErrorAbout(kGameKey));
         EXPECT_TRUE(isShown("btn_setting_start.png"));
-        for (const PlayerGameState& seat : GameData::getInstance()->getGameStates()) {
-            EXPECT_EQ(seat.planeStates, PlayerGameState{}.planeStates);
-        }
+        const GameStates& seats = GameData::getInstance()->getGameStates();
+        for (const PlayerGameState& seat : seats) EXPECT_EQ(seat.planeStates, PlayerGameState{}.planeStates);
+        EXPECT_TRUE(std::ranges::any_of(seats, [](const PlayerGameState& seat) {
+            return seat.playerType == PlayerType::Human;
+        })) << "the setup would let the computers play alone";
         back();
         wait(0.3);
     }
