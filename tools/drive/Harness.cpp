@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
-#include "engine/window/PictureMemory.h"
 #include "host/desktop/DesktopHost.h"
 #include "shared/Texts.h"
 
@@ -25,7 +24,6 @@ Runtime::Settings Harness::defaultSettings() {
 Harness::Harness(Runtime::Settings initial) : settings(std::move(initial)) {
     if (settings.writableFolder.empty()) settings.writableFolder = temporaryFolder_.getPath();
     setenv("SDL_VIDEODRIVER", "offscreen", true);
-    tuneMemoryForPictures();
     restart();
 }
 

@@ -2,9 +2,13 @@
 
 #include "games/nqludo/data/GameData.h"
 #include "games/nqludo/screens/GameLayer.h"
-#include "shared/NqSoundEngine.h"
+#include "games/nqludo/screens/Resources.h"
 
 namespace nqludo {
+
+GameScene::GameScene()
+    : GameSceneBase("res/ludo/sound/bg.mp3",
+                    {"res/ludo/pic/game.plist", kPromptSheet, "res/ludo/pic/pause.plist", kBackground}) {}
 
 GameScene::~GameScene() {
     GameLayer::releaseInstance();
@@ -12,12 +16,7 @@ GameScene::~GameScene() {
 }
 
 bool GameScene::init() {
-    addChild(GameLayer::getInstance());
-    return true;
-}
-
-void GameScene::onEnter() {
-    NqSoundEngine::playBGM("res/ludo/sound/bg.mp3", true);
+    return GameSceneBase::init(GameLayer::getInstance());
 }
 
 }  // namespace nqludo
