@@ -246,6 +246,25 @@ TEST_F(SudokuPlay, TheBackKeySavesTheLevelWithTheDigitInFlight) {
     EXPECT_EQ(readBoard(), board);
 }
 
+TEST_F(SudokuPlay, ClosingTheWindowKeepsTheLevelAsTheBackKeyDoes) {
+    std::string board = readBoard();
+    const int cell = emptyCells().front();
+    board[cell] = symbolOf(rightDigit(cell));
+    blunder(emptyCells().back());
+    ASSERT_TRUE(waitUntil([this] { return isShown("00:00:05"); }, 10));
+    answer(cell);
+    closeAndRelaunch();
+
+    openMenu();
+    press("diff_easy");
+    EXPECT_TRUE(showsText("info_continue"));
+    press("btn_str_ok");
+    EXPECT_EQ(readBoard(), board);
+    EXPECT_TRUE(isShown("00:00:06"));
+    EXPECT_TRUE(isShown(std::to_string(20 * rightDigit(cell))));
+    EXPECT_EQ(countShown("error_flag_red.png"), 1);
+}
+
 TEST_F(SudokuPlay, DecliningASavedLevelDrawsAnotherAndRefillsTheHints) {
     const std::string puzzle = readBoard();
     select(emptyCells().front());

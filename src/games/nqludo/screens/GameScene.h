@@ -12,6 +12,7 @@ public:
     ~GameScene() override;
 
     bool init() override;
+    void onQuit() override;
 
 private:
     void onEnter() override;

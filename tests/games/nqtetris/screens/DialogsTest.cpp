@@ -69,6 +69,28 @@ TEST_F(TetrisDialogs, AGameIsPlayedSavedContinuedAndLost) {
     EXPECT_TRUE(isShown("str_choose_mode.png"));
 }
 
+TEST_F(TetrisDialogs, ClosingTheWindowKeepsTheGameAndEndsALostOne) {
+    start(GAME_MODE::Grow);
+    tap("icon_left.png");
+    tap("icon_down.png");
+    swipe({80, 0});
+    swipe({0, -80});
+    const Sketch played = sketchOf(board().getWell());
+    closeAndRelaunch();
+    tap("icon_tetris.png");
+    tap("str_choose_continue_game.png");
+    EXPECT_EQ(sketchOf(board().getWell()), played);
+    EXPECT_EQ(record().getGameMode(), GAME_MODE::Grow);
+    EXPECT_TRUE(isShown("40"));
+
+    lose();
+    closeAndRelaunch();
+    EXPECT_EQ(countRanked(), 1);
+    tap("icon_tetris.png");
+    wait(0.4);
+    EXPECT_TRUE(isShown("str_choose_mode.png")) << "a lost game is not to be continued";
+}
+
 TEST_F(TetrisDialogs, OptionsTakeEffectAndAreKept) {
     resume(GAME_MODE::Classic, {"#"}, Shape::RectBlock);
     EXPECT_TRUE(getDrawnCells().contains({4, 0}));
