@@ -79,6 +79,7 @@ TEST_F(TetrisDialogs, ClosingTheWindowKeepsTheGameAndEndsALostOne) {
     closeAndRelaunch();
     tap("icon_tetris.png");
     tap("str_choose_continue_game.png");
+    ASSERT_TRUE(GameLayer::findInstance()) << "no game to continue";
     EXPECT_EQ(sketchOf(board().getWell()), played);
     EXPECT_EQ(record().getGameMode(), GAME_MODE::Grow);
     EXPECT_TRUE(isShown("40"));
