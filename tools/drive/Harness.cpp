@@ -35,6 +35,11 @@ void Harness::restart() {
     application_.onLaunched();
 }
 
+void Harness::closeAndRestart() {
+    application_.onQuit();
+    restart();
+}
+
 void Harness::step() {
     Stage::getInstance()->advance(application_.getFrameInterval());
 }

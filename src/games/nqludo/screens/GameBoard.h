@@ -19,6 +19,7 @@ public:
 
     /// A new game with the same seats and options.
     void restartGame();
+    bool isUnderWay() const { return gameState_ == GameState::Playing; }
     /// The game as it is to be saved. A move that is under way counts as made, turn and all, unless it would win.
     GameStates getSnapShot() const;
 

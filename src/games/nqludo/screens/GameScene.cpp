@@ -1,6 +1,7 @@
 #include "games/nqludo/screens/GameScene.h"
 
 #include "games/nqludo/data/GameData.h"
+#include "games/nqludo/screens/GameBoard.h"
 #include "games/nqludo/screens/GameLayer.h"
 #include "games/nqludo/screens/Resources.h"
 
@@ -17,6 +18,12 @@ GameScene::~GameScene() {
 
 bool GameScene::init() {
     return GameSceneBase::init(GameLayer::getInstance());
+}
+
+void GameScene::onQuit() {
+    // As the pause dialog's way home; a game that is won has been cleared already.
+    if (GameBoard::getInstance()->isUnderWay())
+        GameData::getInstance()->saveGameData(GameBoard::getInstance()->getSnapShot());
 }
 
 }  // namespace nqludo

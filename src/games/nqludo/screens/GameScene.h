@@ -11,6 +11,7 @@ public:
     ~GameScene() override;
 
     bool init() override;
+    void onQuit() override;
 };
 
 }  // namespace nqludo

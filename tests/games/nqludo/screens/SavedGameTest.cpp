@@ -4,6 +4,7 @@
 #include "games/nqludo/screens/GameBoard.h"
 #include "games/nqludo/screens/LudoTest.h"
 #include "shared/StoredNumbers.h"
+#include "shared/Texts.h"
 
 using namespace engine;
 
@@ -59,6 +60,38 @@ TEST_F(LudoTest, AMoveUnderWayIsSavedWholeWithTheTurnToMatch) {
         wait(0.5);
         EXPECT_EQ(saveAndRelaunch(), test.saved) << test.what;
     }
+}
+
+TEST_F(LudoTest, ClosingTheWindowKeepsTheGameAsLeavingDoes) {
+    resume(gameOf({{kGreen, {14}}, {kRed, {3}}}));
+    roll(2);
+    tap(cellCenter(13));
+    wait(0.5);
+    closeAndRelaunch();
+    const GameStates saved = gameOf({{kRed, {}}, {kGreen, {16}}});
+    EXPECT_EQ(GameData::getInstance()->getGameStates(), saved);
+
+    openLudo();
+    tap("str_prompt_continue.png");
+    EXPECT_TRUE(waitUntil([this] { return isToRoll(kRed); }, 2));
+    EXPECT_EQ(GameBoard::getInstance()->getSnapShot(), saved);
+}
+
+TEST_F(LudoTest, ClosingKeepsNoGameThatIsWonOrGivenUp) {
+    resume(gameOf({{kGreen, {54, kHome, kHome, kHome}}, {kRed, {}}}));
+    play(2, 203);
+    ASSERT_TRUE(isShown("str_prompt_win.png"));
+    closeAndRelaunch();
+    EXPECT_FALSE(GameData::getInstance()->getHaveInCompleteGame()) << "won";
+
+    resume(sampleGame());
+    back();
+    wait(0.5);
+    const Vec2 restart = find(localImage("pause_restart_str.png")).value().box.center();
+    down(restart);
+    up(restart);  // the hall is on its way, and the window closes before it comes
+    closeAndRelaunch();
+    EXPECT_FALSE(GameData::getInstance()->getHaveInCompleteGame()) << "given up";
 }
 
 TEST_F(LudoTest, NoFrameOfATurnWouldSaveHalfAMove) {
