@@ -251,6 +251,7 @@ TEST_F(AdvertisementTest, AHugeButtonPictureIsShrunkIntoItsSlotWhichAloneTakesTa
     server.serve("/ads/cup.png", {.body = makePicture(2000, 3000)});
     server.serve("/ads/cup_down.png", {.body = makePicture(4000, 1000)});
     launchIntoHall();
+    launchIntoHall();  // which finds every picture kept, and so begins with the first advertisement
     // It pulses, so its size is known only to a fifth.
     const engine::Rect normal = find(picture("cup.png"))->box;
     EXPECT_THAT(normal.size.height, testing::AllOf(testing::Ge(96), testing::Le(120.1)));
@@ -285,6 +286,7 @@ TEST_F(AdvertisementTest, AButtonLetsGoOfItsPicturesWhenItMovesOnAndWhenItGoes) 
     };
 
     launchIntoHall();
+    launchIntoHall();  // which finds every picture kept, and so begins with the first advertisement
     EXPECT_THAT(heldPictures(), ElementsAre(Pair("cup.png", 1), Pair("cup_down.png", 1)));
     tap(kButtonPlace);
     EXPECT_THAT(heldPictures(), ElementsAre(Pair("club.png", 1), Pair("club_down.png", 1)));
@@ -314,10 +316,10 @@ TEST_F(AdvertisementTest, APictureWhoseWriteIsCutOffLeavesNothingUnderItsName) {
     }
     EXPECT_THAT(filesIn(picture("")), IsEmpty());
     enterHall();
-    EXPECT_FALSE(isShown(picture("cup.png")));
+    EXPECT_FALSE(isShown(picture("cup.png")) || isShown(picture("club.png")));
 
     launchIntoHall();
-    EXPECT_TRUE(isShown(picture("cup.png")));
+    EXPECT_TRUE(isShown(picture("cup.png")) || isShown(picture("club.png")));
 }
 
 TEST_F(AdvertisementTest, TheDraftOfAPictureWhoseWriterWasKilledIsClearedInTheNextRun) {
