@@ -199,7 +199,7 @@ TEST_F(AdvertisementTest, AnInterstitialWiderThanTheWindowCanStillBeDeclined) {
     EXPECT_THAT(takeShown(), IsEmpty());
 }
 
-TEST_F(AdvertisementTest, AnInterstitialWithoutItsPictureIsPassedOverButAnUnreadableOneUsesUpTheRun) {
+TEST_F(AdvertisementTest, AnInterstitialWhosePictureIsMissingOrNoPictureIsPassedOver) {
     switchOff({"nq_dialog_ad", "nq_btn_ad"});
     server.serve("/ads/club_poster.png", {.status = 404});
     servePicture("cup_poster.png", true);
@@ -217,9 +217,9 @@ TEST_F(AdvertisementTest, AnInterstitialWithoutItsPictureIsPassedOverButAnUnread
     awaitDocument();
     ASSERT_TRUE(liveUntil([&] { return server.countRequests("/ads/club_poster.png") == 2; }));
     live(0.1);
+    EXPECT_FALSE(Files::isFile(picture("club_poster.png")));
     enterHall();
     wait(kSettlingSeconds);
-    EXPECT_FALSE(Files::isFile(picture("club_poster.png")));
     EXPECT_TRUE(isShown(picture("cup_poster.png")));
 }
 
