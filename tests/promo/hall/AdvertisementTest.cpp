@@ -36,6 +36,7 @@ constexpr const char* kOpensCup = "openWebUrl(https://korvello.example/cup)";
 constexpr const char* kOpensClub = "openWebUrl(https://korvello.example/club)";
 constexpr engine::Vec2 kButtonPlace = kWindowSize.at({0.83f, 0.25f});
 constexpr const char* kSignInPage = "<html>Sign in to this network</html>";
+
 std::set<std::string> filesIn(const std::string& folder) {
     std::set<std::string> names;
     std::error_code absent;
@@ -327,7 +328,7 @@ TEST_F(AdvertisementTest, TheDraftOfAPictureWhoseWriterWasKilledIsClearedInTheNe
     const std::set<std::string> kept = filesIn(picture(""));
     ASSERT_EQ(kept.size(), 6);
 
-    // A writer that a full disk stops in the middle, as a kill would.
+    // A writer that dies in the middle, as under a kill: the signal of the file-size limit ends it.
     constexpr int kKilled = 86;
     const std::string bytes = readExample("/ads/club.png");
     stop();
