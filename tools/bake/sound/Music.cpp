@@ -38,7 +38,9 @@ void bakeMusic(Job& job, const Path& source) {
     }
     const bool loops = heading[1] == "loop:";
 
-    auto [audio, length] = Synthesizer().playFile(toMidi(job, source));
+    Synthesizer::Performance performance = Synthesizer().playFile(toMidi(job, source));
+    Audio& audio = performance.audio;
+    const size_t length = performance.length;
     audio.trimTail();
     if (loops) {
         if (length < audio.samplesIn(kShortestLoopSeconds)) fail("a loop lasts at least {} s", kShortestLoopSeconds);
