@@ -54,6 +54,8 @@ TEST_F(BakeTest, AFaultySourceFailsNamingTheFileAndTheFault) {
         {"a.sounds", "a.ogg\n0 | 0 | knock 500 0.1", "not a .wav"},
         {"a.sounds", "a.wav\n0 | 0 | note 1 H4 0.1", "\"H4\" is not a note"},
         {"a.sounds", "a.wav\n0 | 0 | synth 0 sine 440", "a sound is one of"},
+        {"a.sounds", "a.wav -20\n0 | 0 | knock 500 0.1", "a.wav: its loudness of the loudest 400 ms is -4"},
+        {"a.sounds", "a.wav 9\n0 | 0 | note 11 C5 1", "outside -30 to -13"},
         {"a.abc", "% loop: a.mp3\n" + tune + "CDEF|\n", "at least 40 s"},
         {"a.abc", "% once: a.mp3\n" + tune + "CDEF|CDE|CDEF|CDEF|\n", "time units"},
         {"a.plist", particles("<key>sped</key><real>1</real>"), "sped: no such key"},

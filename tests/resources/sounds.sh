@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# sounds.sh RESOURCE_ROOT: decodes every sound as the game does, measures it with sox, and prints a line for each.
+# sounds.sh RESOURCE_ROOT: decodes every sound as the game does, measures it with sox and with ffmpeg's loudness meter,
+# and prints a line for each.
 set -euo pipefail
 cd "$1"
 work=$(mktemp -d)
@@ -15,11 +16,25 @@ while read -r file; do
     ffmpeg -nostdin -v error -y -i "$file" -c:a pcm_f32le "$work/sound.wav"
     seconds=$(soxi -V1 -D "$work/sound.wav")
     peak=$(level "Pk lev dB")
-    loudest=$(level "RMS Pk dB" pad 0.3 0.3)
+
+    # Silence after the sound gives a short effect whole 400 ms blocks to be measured in.
+    ffmpeg -nostdin -hide_banner -i "$work/sound.wav" -af \
+        "apad=pad_dur=0.4,ebur128=peak=true:metadata=1,ametadata=print:key=lavfi.r128.M:file=$work/momentary.txt" \
+        -f null - 2>"$work/meter.txt"
+    integrated=$(awk '$1 == "I:" { value = $2 } END { print value }' "$work/meter.txt")
+    truepeak=$(awk '$1 == "Peak:" { print $2; exit }' "$work/meter.txt")
+    loudest=$(awk -F= '/^lavfi.r128.M=/ && ($2 + 0 > most || most == "") { most = $2 + 0 } END { print most }' \
+        "$work/momentary.txt")
+
     faults=""
-    holds "$peak < -0.3" || faults+=" CLIPS"
-    holds "$loudest > -36" || faults+=" TOO-QUIET"
-    holds "$loudest < -12" || faults+=" TOO-LOUD"
+    holds "$peak < -1 && $truepeak <= -1" || faults+=" CLIPS"
+    if [[ $(basename "$file") == bg* ]]; then
+        holds "$integrated >= -25" || faults+=" TOO-QUIET"
+        holds "$integrated <= -20" || faults+=" TOO-LOUD"
+    else
+        holds "$loudest >= -30" || faults+=" TOO-QUIET"
+        holds "$loudest <= -13" || faults+=" TOO-LOUD"
+    fi
 
     if holds "$seconds >= 40"; then
         # Where the end meets the start, a gap would be a hush and a click a burst of high notes.
@@ -30,7 +45,8 @@ while read -r file; do
         holds "$(level "Pk lev dB" highpass 8000 trim 0.095 0.01) <= $treble" || faults+=" CLICK"
     fi
 
-    printf '%-50s %6.2f s  peak %5.1f dB  loudest %5.1f dB%s\n' "$file" "$seconds" "$peak" "$loudest" "$faults"
+    printf '%-46s %6.2f s  %6.1f LUFS  loudest %6.1f LUFS  peak %5.1f dB  true peak %5.1f dB%s\n' \
+        "$file" "$seconds" "$integrated" "$loudest" "$peak" "$truepeak" "$faults"
     [[ -z $faults ]] || failed=1
     count=$((count + 1))
 done < <(find . -name '*.wav' -o -name '*.mp3' -o -name '*.m4a' | sort)

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "bake/Bake.h"
+#include "bake/sound/Loudness.h"
 
 int main(int argc, char** argv) try {
     const std::vector<bake::Path> args(argv + 1, argv + argc);
@@ -11,10 +12,13 @@ int main(int argc, char** argv) try {
                           {args.begin() + 5, args.end()});
     } else if (args.size() >= 3 && args[0] == "audit") {
         bake::audit(args[1], {args.begin() + 2, args.end()});
+    } else if (args.size() >= 2 && args[0] == "measure") {
+        bake::measure({args.begin() + 1, args.end()});
     } else {
         std::fputs(
             "usage: korvello-bake bake RESOURCES ASSETS FRAGMENTS RECEIPT SOURCE...\n"
-            "       korvello-bake audit RESOURCES RECEIPT...\n",
+            "       korvello-bake audit RESOURCES RECEIPT...\n"
+            "       korvello-bake measure SOUND...\n",
             stderr);
         return 2;
     }

@@ -10,7 +10,10 @@
 namespace bake {
 namespace {
 
-constexpr double kCeiling = -2.5;  // decibels; lossy coding overshoots
+constexpr double kCeiling = -2;  // decibels; peaks between samples and lossy coding reach higher
+constexpr double kAttackSeconds = 0.002;
+constexpr double kReleaseSeconds = 0.01;
+constexpr int kLevellingRounds = 8;
 constexpr double kInaudible = -50;
 constexpr double kSilence = -90;
 constexpr double kFadeSeconds = 0.01;
@@ -23,6 +26,13 @@ Path writeRaw(const Job& job, const Audio& audio) {
     Path file = job.scratch("in.f32");
     writeFile(file, {reinterpret_cast<const char*>(audio.samples.data()), audio.samples.size() * sizeof(float)});
     return file;
+}
+
+Audio readRaw(const Path& file, int channels) {
+    const std::string bytes = readFile(file);
+    Audio result{channels, std::vector<float>(bytes.size() / sizeof(float))};
+    std::memcpy(result.samples.data(), bytes.data(), result.samples.size() * sizeof(float));
+    return result;
 }
 
 Strings join(std::initializer_list<Strings> parts) {
@@ -62,7 +72,34 @@ double Audio::loudness(double seconds) const {
 
 void Audio::level(double decibels, double seconds) {
     if (peak() < gainOf(kSilence)) fail("the sound is silent");
-    amplify(std::min(gainOf(decibels) / loudness(seconds), gainOf(kCeiling) / peak()));
+    // Limiting takes a little off the loudness each time, so the two take turns until they agree.
+    for (int round = 0; round < kLevellingRounds; ++round) {
+        amplify(gainOf(decibels) / loudness(seconds));
+        limit(kCeiling);
+    }
+}
+
+void Audio::limit(double decibels) {
+    const auto frames = samples.size() / channels;
+    const auto ceiling = static_cast<float>(gainOf(decibels));
+    std::vector<float> gain(frames, 1);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < channels; ++channel) {
+            const float magnitude = std::abs(samples[frame * channels + channel]);
+            if (magnitude > ceiling) gain[frame] = std::min(gain[frame], ceiling / magnitude);
+        }
+    }
+    // Each pass only lowers the gain, so no sample ends above the ceiling.
+    const auto easing = [](double seconds) { return static_cast<float>(1 - std::exp(-1 / (seconds * kSampleRate))); };
+    const float release = easing(kReleaseSeconds);
+    for (size_t frame = 1; frame < frames; ++frame) {
+        gain[frame] = std::min(gain[frame], gain[frame - 1] + (1 - gain[frame - 1]) * release);
+    }
+    const float attack = easing(kAttackSeconds);
+    for (size_t frame = frames - 1; frame-- > 0;) {
+        gain[frame] = std::min(gain[frame], gain[frame + 1] + (1 - gain[frame + 1]) * attack);
+    }
+    for (size_t i = 0; i < frames * channels; ++i) samples[i] *= gain[i / channels];
 }
 
 void Audio::amplify(double gain) {
@@ -96,20 +133,26 @@ Audio Audio::throughSox(const Job& job, const Strings& effects) const {
     const Path output = job.scratch("out.f32");
     run(join({{"sox", "-R"}, format, {input}, format, {output}, effects}));
 
-    const std::string bytes = readFile(output);
-    if (bytes.empty()) fail("the sound is silent");
-    Audio result{channels, std::vector<float>(bytes.size() / sizeof(float))};
-    std::memcpy(result.samples.data(), bytes.data(), result.samples.size() * sizeof(float));
+    Audio result = readRaw(output, channels);
+    if (result.samples.empty()) fail("the sound is silent");
     return result;
 }
 
-void Audio::save(Job& job, const std::string& resource) const {
-    const auto encoder = kEncoders.find(Path(resource).extension());
-    if (encoder == kEncoders.end()) fail("{} is not a .wav, .mp3 or .m4a file", resource);
+void Audio::save(const Job& job, const Path& file) const {
+    const auto encoder = kEncoders.find(file.extension());
+    if (encoder == kEncoders.end()) fail("{} is not a .wav, .mp3 or .m4a file", file.filename().string());
     run(join({words(fmt::format("ffmpeg -nostdin -v error -y -f f32le -ar {} -ac {} -i", kSampleRate, channels)),
               {writeRaw(job, *this)},
               words(encoder->second),
-              {job.output(resource)}}));
+              {file}}));
+}
+
+Audio Audio::decode(const Job& job, const Path& file, int channels) {
+    const Path raw = job.scratch("decoded.f32");
+    run(join({{"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", file},
+              words(fmt::format("-f f32le -ar {} -ac {}", kSampleRate, channels)),
+              {raw}}));
+    return readRaw(raw, channels);
 }
 
 }  // namespace bake

@@ -5,6 +5,7 @@
 
 #include "bake/Failure.h"
 #include "bake/sound/Foley.h"
+#include "bake/sound/Loudness.h"
 #include "bake/sound/Synthesizer.h"
 
 namespace bake {
@@ -12,6 +13,9 @@ namespace {
 
 constexpr double kEffectDecibels = -16;
 constexpr double kLoudnessSeconds = 0.05;
+/// The loudest 400 ms of every effect, in LUFS, falls in this range: above the music, and never far from the others.
+constexpr double kSoftest = -30;
+constexpr double kLoudest = -13;
 /// Each layer is brought to this before sox sees it, which leaves room for filters that boost.
 constexpr double kLayerDecibels = -30;
 constexpr double kMp3LeastSeconds = 0.15;
@@ -105,13 +109,11 @@ void bakeEffects(Job& job, const Path& table) {
     for (Effect& effect : effects) {
         within(table.string() + ": " + effect.resource, [&] {
             Audio& audio = effect.audio;
-            // A click is held down by its peak before it is loud enough, so softening has to come after levelling.
-            audio.level(kEffectDecibels + std::max(effect.decibels, 0.0), kLoudnessSeconds);
-            audio.amplify(gainOf(std::min(effect.decibels, 0.0)));
+            audio.level(kEffectDecibels + effect.decibels, kLoudnessSeconds);
             audio.trimTail();
             // Decoders do not recognise an mp3 of only a frame or two.
             audio.samples.resize(std::max(audio.samples.size(), audio.samplesIn(kMp3LeastSeconds)));
-            audio.save(job, effect.resource);
+            saveMeasured(job, audio, effect.resource, &Loudness::momentaryMax, kSoftest, kLoudest);
         });
     }
 }

@@ -1,14 +1,22 @@
 #include "bake/sound/Music.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "bake/Failure.h"
+#include "bake/sound/Loudness.h"
 #include "bake/sound/Synthesizer.h"
 
 namespace bake {
 namespace {
 
-constexpr double kLoopDecibels = -27;
-constexpr double kJingleDecibels = -21;
-constexpr double kLoudnessSeconds = 1;
+// Integrated loudness, in LUFS: heard clearly under the effects, and calm. A jingle stands out a little more.
+constexpr double kLoopLoudness = -22;
+constexpr double kJingleLoudness = -21;
+constexpr double kSoftest = -25;
+constexpr double kLoudest = -20;
+/// Sample peaks are held under this, in decibels of full scale, to leave room for those between samples.
+constexpr double kCeiling = -2;
 constexpr int kShortestLoopSeconds = 40;
 
 Path toMidi(const Job& job, const Path& source) {
@@ -30,14 +38,21 @@ void bakeMusic(Job& job, const Path& source) {
     }
     const bool loops = heading[1] == "loop:";
 
-    auto [audio, length] = Synthesizer().playFile(toMidi(job, source));
+    Synthesizer::Performance performance = Synthesizer().playFile(toMidi(job, source));
+    Audio& audio = performance.audio;
+    const size_t length = performance.length;
     audio.trimTail();
     if (loops) {
         if (length < audio.samplesIn(kShortestLoopSeconds)) fail("a loop lasts at least {} s", kShortestLoopSeconds);
         audio.foldTail(length);
     }
-    audio.level(loops ? kLoopDecibels : kJingleDecibels, kLoudnessSeconds);
-    audio.save(job, heading[2]);
+    // A plain change of gain keeps the join of a loop as it is. Should the peaks hold a tune back from its level, it
+    // is left softer, and the measure below says so.
+    const double integrated = Loudness::of(audio).integrated;
+    if (!std::isfinite(integrated)) fail("the sound is silent");
+    audio.amplify(gainOf((loops ? kLoopLoudness : kJingleLoudness) - integrated));
+    audio.amplify(std::min(1.0, gainOf(kCeiling) / audio.peak()));
+    within(heading[2], [&] { saveMeasured(job, audio, heading[2], &Loudness::integrated, kSoftest, kLoudest); });
 }
 
 }  // namespace bake
