@@ -90,7 +90,7 @@ TEST_F(LudoTest, ADamagedRecordIsNotOfferedAndANewGameStartsClean) {
 
         openLudo();
         EXPECT_TRUE(tookErrorAbout(kGameKey));
-        EXPECT_TRUE(isShown("btn_setting_start.png"));
+        EXPECT_TRUE(isShown("btn_setting_start_en.png"));
         for (const PlayerGameState& seat : GameData::getInstance()->getGameStates()) {
             EXPECT_EQ(seat.planeStates, PlayerGameState{}.planeStates);
         }
@@ -119,7 +119,7 @@ TEST_F(LudoTest, OptionsOutOfRangeReadAsTheirDefaultsAndTheGameIsKept) {
     openLudo();
     EXPECT_TRUE(tookErrorAbout(kFlyNumberKey));
     EXPECT_TRUE(tookErrorAbout(kPlaneStyleKey));
-    tap("str_prompt_continue.png");
+    tap("str_prompt_continue_en.png");
     play(1, 300);
     EXPECT_EQ(planesOn(100, kGreen).size(), 1);
     EXPECT_THAT(planesOn(16, kRed), testing::ElementsAre(std::pair(-5, 5), std::pair(5, -5))) << "a restored stack";
