@@ -57,6 +57,7 @@ TEST_F(TetrisDialogs, AGameIsPlayedSavedContinuedAndLost) {
     wait(1.9);
     EXPECT_FALSE(isShown("str_cur_score_en.png"));
     wait(0.5);
+    EXPECT_TRUE(isShown("str_cur_score_en.png"));
     EXPECT_GE(countShown("green_block.png"), 230);
     EXPECT_EQ(countShown(score), 3) << "on the screen behind, as the score and as the best";
     EXPECT_EQ(takeHostCallCount("showInterstitialByAdShowType"), 2);
