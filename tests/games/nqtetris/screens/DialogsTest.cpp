@@ -110,7 +110,7 @@ TEST_F(TetrisDialogs, TheBackKeyClosesTheHelpPageFirst) {
     back();
     tap("str_help_en.png");
     wait(0.4);
-    EXPECT_TRUE(isShown("bg_help_3.png"));
+    EXPECT_TRUE(isShown("bg_help_3.png") && isShown("str_help_help_en.png"));
     for (int i = 0; i < 3; ++i) drag({375, 200}, {375, 1200});
     EXPECT_TRUE(isShown(localText("tetris_info_help_7")));
 
