@@ -3,6 +3,7 @@
 #include "app/Games.h"
 #include "engine/Stage.h"
 #include "engine/audio/Audio.h"
+#include "engine/io/Store.h"
 #include "promo/NqConfigManager.h"
 #include "shared/NqSoundEngine.h"
 #include "shared/Settings.h"
@@ -37,6 +38,11 @@ void KorvelloApp::onEnterBackground() {
 
 void KorvelloApp::onEnterForeground() {
     if (NqSoundEngine::isSoundEnable()) engine::Audio::getInstance()->resumeMusic();
+}
+
+void KorvelloApp::onQuit() {
+    engine::Stage::getInstance()->quit();
+    engine::Store::getInstance()->flush();
 }
 
 void KorvelloApp::rateGameCallback(int coins) {

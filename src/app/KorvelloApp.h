@@ -1,4 +1,4 @@
-// The application: what happens at start-up, and when the window is minimised and restored.
+// The application: what happens at start-up, when the window is minimised and restored, and when it is closed.
 #pragma once
 
 #include "engine/Application.h"
@@ -12,6 +12,8 @@ public:
     void onLaunched() override;
     void onEnterBackground() override;
     void onEnterForeground() override;
+    /// Keeps the game in progress as leaving it would, and writes the store.
+    void onQuit() override;
 
 private:
     /// Pays the rewards for rating and sharing.

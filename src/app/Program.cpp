@@ -7,7 +7,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "engine/io/Store.h"
 #include "engine/window/MainLoop.h"
 
 using namespace engine;
@@ -30,6 +29,5 @@ int runProgram(const std::string& resourceRoot, std::unique_ptr<Host> host) {
     KorvelloApp application;
     application.onLaunched();
     runMainLoop(*window, application);
-    Store::getInstance()->flush();  // a last try for whatever could not be written earlier
     return EXIT_SUCCESS;
 }

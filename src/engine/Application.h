@@ -15,6 +15,8 @@ public:
     /// The window was minimised, and no frame runs until it is back.
     virtual void onEnterBackground() = 0;
     virtual void onEnterForeground() = 0;
+    /// The window was closed, or the program was told to end. No frame follows, so what is to last is written now.
+    virtual void onQuit() = 0;
 };
 
 }  // namespace engine

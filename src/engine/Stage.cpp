@@ -37,6 +37,11 @@ void Stage::visit(Node::Hidden hidden, const Node::Visitor& visitor) const {
     for (Node* root : getRoots()) root->visit({}, hidden, visitor);
 }
 
+void Stage::quit() {
+    // A scene that has asked for the next one has done its leaving, and may have undone what it would keep.
+    if (running_ && !next_) running_->onQuit();
+}
+
 void Stage::clear() {
     overlay_->removeAllChildren();
     endRunningScene();

@@ -30,6 +30,8 @@ public:
     /// Visits all that is on screen, in drawing order.
     void visit(Node::Hidden hidden, const Node::Visitor& visitor) const;
 
+    /// The program ends: the running scene keeps what it would keep on leaving, unless it is already on its way out.
+    void quit();
     /// Takes everything off the stage.
     void clear();
 

@@ -1,5 +1,9 @@
 #include "promo/NqBtnAdNode.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Menu.h"
@@ -13,31 +17,52 @@ namespace {
 constexpr int kZOrder = 10;
 constexpr float kPulseSeconds = 0.25f;
 constexpr float kPulseScale = 0.8f;
+constexpr engine::Size kSlotSize = {120, 120};
 
-/// Null if there is no such picture or it cannot be read.
-engine::Sprite* loadPicture(const std::string& url) {
+/// Null if there is no such picture or it cannot be read. It stays loaded while `held` lives.
+engine::Sprite* loadPicture(const std::string& url, HeldPictures& held) {
     const auto path = NqConfigUtils::getImgPath(url);
-    auto* sprite = path ? engine::Sprite::fromFile(*path) : nullptr;
-    return sprite && sprite->hasPicture() ? sprite : nullptr;
+    if (!path) return nullptr;
+    held.add(*path);
+    return engine::TextureCache::getInstance()->contains(*path) ? engine::Sprite::fromFile(*path) : nullptr;
+}
+
+/// A picture larger than the slot is shrunk into it: the server may send any size, and the button must neither cover
+/// the screen nor take its taps.
+engine::Node* fitInSlot(engine::Sprite* picture) {
+    if (!picture) return nullptr;
+    const engine::Size size = picture->getContentSize();
+    const float scale = std::min({1.0f, kSlotSize.width / size.width, kSlotSize.height / size.height});
+    if (scale == 1) return picture;
+
+    auto* slot = engine::create<engine::Node>();
+    slot->setContentSize(size * scale);
+    picture->setScale(scale);
+    picture->setPosition(slot->getContentSize().at(engine::kCenter));
+    slot->addChild(picture);
+    return slot;
 }
 
 }  // namespace
 
 void NqBtnAdNode::updateBtnNode() {
     removeAllChildren();
+    // Let go only at the end, so that pictures shown again are not loaded again.
+    const auto previous = std::exchange(pictures_, std::make_unique<HeldPictures>());
     const auto* manager = NqBtnAdManager::getInstance();
     if (!manager->getIsAdEnable()) return;
 
     adIndex_ = manager->getAdIndex();
     const NqBtnAdData* ad = manager->getBtnAdDataByIndex(adIndex_);
     if (!ad || !ad->getIsAdReady()) return;
-    auto* normal = loadPicture(ad->getNorImgUrl());
+    auto* normal = fitInSlot(loadPicture(ad->getNorImgUrl(), *pictures_));
     if (!normal) return;
 
     auto* menu = addChild(engine::create<engine::Menu>());
     menu->setPosition({0, 0});
-    auto* button = menu->addChild(
-        engine::create<engine::MenuItemSprite>(normal, loadPicture(ad->getDowImgUrl()), [this] { onClickHandler(); }));
+    auto* pressed = fitInSlot(loadPicture(ad->getDowImgUrl(), *pictures_));
+    auto* button =
+        menu->addChild(engine::create<engine::MenuItemSprite>(normal, pressed, [this] { onClickHandler(); }));
 
     using namespace engine::actions;
     button->runAction(repeatForever(sequence({scaleTo(kPulseSeconds, kPulseScale), scaleTo(kPulseSeconds, 1)})));

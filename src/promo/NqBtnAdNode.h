@@ -2,7 +2,10 @@
 // there is none, and is kept up to date as long as it is on stage.
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Node.h"
+#include "shared/HeldPictures.h"
 
 class NqBtnAdNode : public engine::Node {
 public:
@@ -14,6 +17,8 @@ private:
     void onClickHandler() const;
 
     int adIndex_ = -1;
+    /// The pictures of the button shown, loaded until it gives way to another or the node goes.
+    std::unique_ptr<HeldPictures> pictures_ = std::make_unique<HeldPictures>();
 };
 
 /// Gives a screen its button advertisement, at fractions of the window's width and height.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
 #include "promo/NqBtnAdManager.h"
@@ -79,6 +80,8 @@ void NqConfigManager::onLoadConfigFileCallback(const Response& response) {
     isLoading_ = false;
     if (!response || !applyDocument(*response)) return;
 
+    // No write of this run has begun yet, so any draft there was cut off by a kill.
+    engine::Files::removeDrafts(NqConfigUtils::getImgFolder());
     for (const auto& url : NqBtnAdManager::getInstance()->getAllAdImgUrl()) downloadImg(url);
     for (const auto& url : NqInterstitialManager::getInstance()->getAllAdImgUrl()) downloadImg(url);
     // Pictures kept from an earlier run show at once.
@@ -129,6 +132,11 @@ void NqConfigManager::onDownloadImgCallback(const std::string& url, const Respon
     std::erase(downloadingUrls_, url);
     const auto path = NqConfigUtils::getImgPath(url);
     if (!response || response->empty() || !path) return;
+    // Such as a network's sign-in page: kept, it would count as the picture in every later run.
+    if (!engine::Bitmap::isPicture(*response)) {
+        engine::logWarning("{} is no picture, and is not kept", url);
+        return;
+    }
 
     if (engine::Files::createFolder(NqConfigUtils::getImgFolder()) &&
         engine::Files::writeAtomically(*path, *response)) {

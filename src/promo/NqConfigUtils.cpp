@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "engine/core/Language.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/io/Files.h"
 
 namespace {
@@ -61,7 +63,12 @@ std::optional<std::string> NqConfigUtils::getImgPath(std::string_view url) {
 bool NqConfigUtils::isImgDownloaded(std::string_view url) {
     if (url.empty()) return true;
     const auto path = getImgPath(url);
-    return path && engine::Files::isFile(*path);
+    if (!path || !engine::Files::isFile(*path)) return false;
+    if (engine::Bitmap::isPicture(engine::Files::read(*path).value_or(""))) return true;
+    // Kept by an older version, which took whatever the server sent, or damaged since.
+    engine::logWarning("{} is no picture, and is removed", *path);
+    engine::Files::remove(*path);
+    return false;
 }
 
 std::string NqConfigUtils::converToLocalKey(std::string_view key) {

@@ -16,7 +16,8 @@ public:
     static std::string getImgFolder();
     /// The file for the picture at an address. None if its name could lead anywhere but into the folder.
     static std::optional<std::string> getImgPath(std::string_view url);
-    /// True too for an empty address, which needs no picture.
+    /// True too for an empty address, which needs no picture. A file that does not decode is removed, so that the
+    /// picture is fetched anew.
     static bool isImgDownloaded(std::string_view url);
 
     /// The name of a member's English or Chinese twin; in other languages, the name itself.

@@ -14,11 +14,11 @@ std::string imageOf(std::string_view path) {
 
 }  // namespace
 
-HeldPictures::HeldPictures(std::initializer_list<std::string_view> paths) {
+HeldPictures::HeldPictures(std::span<const std::string_view> paths) {
     // Each picture is decoded while the one before it is decoded and uploaded.
-    for (const auto* path = paths.begin(); path != paths.end(); ++path) {
-        if (path + 1 != paths.end()) engine::TextureCache::getInstance()->prepare(imageOf(path[1]));
-        add(*path);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (i + 1 < paths.size()) engine::TextureCache::getInstance()->prepare(imageOf(paths[i + 1]));
+        add(paths[i]);
     }
 }
 

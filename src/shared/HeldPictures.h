@@ -4,13 +4,15 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class HeldPictures {
 public:
-    HeldPictures(std::initializer_list<std::string_view> paths = {});
+    HeldPictures(std::initializer_list<std::string_view> paths = {}) : HeldPictures(std::span(paths)) {}
+    explicit HeldPictures(std::span<const std::string_view> paths);
     HeldPictures(const HeldPictures&) = delete;
     HeldPictures& operator=(const HeldPictures&) = delete;
     ~HeldPictures();

@@ -1,6 +1,7 @@
 // What a screen is written in: pictures by name, placed at fractions of their parent's size.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/scene/Label.h"
@@ -31,5 +32,14 @@ T* place(engine::Node* parent, T* child, engine::Vec2 at = engine::kCenter, int 
 template <class T>
 T* anchored(T* node, engine::Vec2 anchor) {
     node->setAnchor(anchor);
+    return node;
+}
+
+/// Scales a node down if it is larger than `room`, and returns it.
+template <class T>
+T* shrunkToFit(T* node, engine::Size room) {
+    const engine::Size size = node->getContentSize();
+    node->setScale(
+        std::min(room.width / std::max(size.width, room.width), room.height / std::max(size.height, room.height)));
     return node;
 }

@@ -26,6 +26,11 @@ void ScreenTest::relaunch() {
     enterHall();
 }
 
+void ScreenTest::closeAndRelaunch() {
+    closeAndRestart();
+    enterHall();
+}
+
 bool ScreenTest::isInHall() const {
     return isHallRunning();
 }

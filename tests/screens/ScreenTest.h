@@ -1,5 +1,5 @@
 // A test that plays the real application by touches. It begins with the program just started: `enterHall` passes the
-// logo, and `relaunch` is a kill and a new start.
+// logo, `relaunch` is a kill and a new start, and `closeAndRelaunch` a close of the window and a new start.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -16,6 +16,8 @@ protected:
     void enterHall();
     /// Kills the program, starts it again and waits out the logo.
     void relaunch();
+    /// The same, but the program ends as closing its window ends it.
+    void closeAndRelaunch();
     bool isInHall() const;
 
     using Harness::tap;

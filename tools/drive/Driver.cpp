@@ -155,6 +155,8 @@ void Driver::run(const std::string& command, const std::string& argument) {
         harness_.up(point(argument));
     } else if (command == "back") {
         harness_.back();
+    } else if (command == "close") {
+        harness_.closeAndRestart();
     } else if (command == "shot") {
         const auto screen = harness_.capture();
         if (!screen || !screen->save(argument)) throw std::runtime_error("no screenshot was taken");

@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
-#include "engine/window/PictureMemory.h"
 #include "host/desktop/DesktopHost.h"
 
 using namespace engine;
@@ -20,7 +19,6 @@ Runtime::Settings Harness::defaultSettings() {
 Harness::Harness(Runtime::Settings initial) : settings(std::move(initial)) {
     if (settings.writableFolder.empty()) settings.writableFolder = temporaryFolder_.getPath();
     setenv("SDL_VIDEODRIVER", "offscreen", true);
-    tuneMemoryForPictures();
     restart();
 }
 
@@ -30,6 +28,11 @@ void Harness::restart() {
     Audio::getInstance()->setObserver([this](const std::string& path) { sounds_.push_back(path); });
     Host::install(std::make_unique<RecordingHost>(std::make_unique<DesktopHost>(Desktop()), hostCalls_));
     application_.onLaunched();
+}
+
+void Harness::closeAndRestart() {
+    application_.onQuit();
+    restart();
 }
 
 void Harness::step() {

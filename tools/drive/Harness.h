@@ -31,6 +31,8 @@ public:
 
     /// Ends the program as a kill would, so that only what was flushed is left, and starts it again with `settings`.
     void restart();
+    /// Ends the program as closing its window does, and starts it again with `settings`.
+    void closeAndRestart();
     /// Ends it for good.
     void stop() { runtime_.reset(); }
     engine::Application& getApplication() { return application_; }

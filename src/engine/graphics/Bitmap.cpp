@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <limits>
 #include <new>
 
 #include "engine/core/Log.h"
@@ -39,9 +40,10 @@ std::optional<std::uint32_t> claimedSide(SDL_RWops* file) {
     return std::nullopt;
 }
 
+using File = std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)>;
+
 /// Null, with the reason left as SDL's error, if that fails.
-SdlHandle<SDL_Surface> decode(const std::string& fullPath) {
-    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file(SDL_RWFromFile(fullPath.c_str(), "rb"), SDL_RWclose);
+SdlHandle<SDL_Surface> decode(const File& file) {
     if (!file) return nullptr;
     const auto side = claimedSide(file.get());
     if (!side || *side > Bitmap::kMaxSide) {
@@ -83,7 +85,7 @@ Bitmap::Bitmap(SdlHandle<SDL_Surface> surface) : surface_(std::move(surface)) {
 }
 
 std::optional<Bitmap> Bitmap::load(std::string_view path) {
-    auto surface = decode(Files::fullPath(path));
+    auto surface = decode(File(SDL_RWFromFile(Files::fullPath(path).c_str(), "rb"), SDL_RWclose));
     if (!surface) {
         logError("cannot load the picture {}: {}", path, SDL_GetError());
         return std::nullopt;
@@ -91,6 +93,11 @@ std::optional<Bitmap> Bitmap::load(std::string_view path) {
     Bitmap bitmap(std::move(surface));
     premultiply(bitmap.pixels_);
     return bitmap;
+}
+
+bool Bitmap::isPicture(std::string_view bytes) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+    return decode(File(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose)) != nullptr;
 }
 
 bool Bitmap::save(const std::string& fullPath) const {

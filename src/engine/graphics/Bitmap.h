@@ -29,6 +29,8 @@ public:
 
     /// Reads a PNG or JPEG file. Logs an error if it is missing, damaged or larger than `kMaxSide`.
     static std::optional<Bitmap> load(std::string_view path);
+    /// Whether the bytes would load, as a file, without an error. Logs nothing, for they may come from anywhere.
+    static bool isPicture(std::string_view bytes);
     /// Writes an opaque bitmap as a PNG file, or logs an error.
     bool save(const std::string& fullPath) const;
 

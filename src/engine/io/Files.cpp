@@ -16,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kDraftStem = ".draft-";
+
 std::string resourcePath;
 std::string writablePath;
 
@@ -94,7 +96,7 @@ bool Files::createFolder(std::string_view path) {
 
 bool Files::writeAtomically(std::string_view path, std::string_view bytes) {
     const fs::path target = fullPath(path);
-    std::string draft = target.parent_path() / ".draft-XXXXXX";
+    std::string draft = target.parent_path() / (std::string(kDraftStem) + "XXXXXX");
     const int file = mkstemp(draft.data());
     const bool isWritten = file >= 0 && writeAll(file, bytes) && std::rename(draft.c_str(), target.c_str()) == 0;
     if (!isWritten) logError("cannot write {}: {}", path, std::strerror(errno));
@@ -103,6 +105,21 @@ bool Files::writeAtomically(std::string_view path, std::string_view bytes) {
         if (!isWritten) unlink(draft.c_str());
     }
     return isWritten;
+}
+
+void Files::removeDrafts(std::string_view folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(fullPath(folder), error)) {
+        if (entry.path().filename().string().starts_with(kDraftStem)) remove(entry.path().string());
+    }
+}
+
+bool Files::remove(std::string_view path) {
+    std::error_code error;
+    fs::remove(fullPath(path), error);
+    if (!error) return true;
+    logError("cannot remove {}: {}", path, error.message());
+    return false;
 }
 
 }  // namespace engine

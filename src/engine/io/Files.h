@@ -28,8 +28,12 @@ public:
     static std::optional<std::string> read(std::string_view path);
     /// Makes the folder and those above it; true if it is there afterwards.
     static bool createFolder(std::string_view path);
-    /// A kill at any moment leaves the old file or the new one, whole.
+    /// A kill at any moment leaves the old file or the new one, whole, and perhaps a draft beside it.
     static bool writeAtomically(std::string_view path, std::string_view bytes);
+    /// The drafts that kills have left in the folder, which must not be in use by another write.
+    static void removeDrafts(std::string_view folder);
+    /// True if there is no such file afterwards.
+    static bool remove(std::string_view path);
 };
 
 }  // namespace engine

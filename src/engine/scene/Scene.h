@@ -5,6 +5,10 @@
 
 namespace engine {
 
-class Scene : public Layer {};
+class Scene : public Layer {
+public:
+    /// The program is ending while this scene runs, and no frame follows: it keeps what leaving it would keep.
+    virtual void onQuit() {}
+};
 
 }  // namespace engine

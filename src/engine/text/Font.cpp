@@ -34,6 +34,13 @@ long faceIndex(std::string_view path) {
     return getLanguage() == Language::Korean ? 1 : 2;
 }
 
+/// Han, kana and Hangul, with their punctuation and full-width forms.
+bool isEastAsian(char32_t character) {
+    const auto within = [character](char32_t first, char32_t end) { return character >= first && character < end; };
+    return within(0x1100, 0x1200) || within(0x2E80, 0xA4D0) || within(0xAC00, 0xD7B0) || within(0xF900, 0xFB00) ||
+           within(0xFE30, 0xFE50) || within(0xFF00, 0xFFF0) || within(0x20000, 0x40000);
+}
+
 /// A font that was cut short may still open, with every glyph blank.
 bool hasOutlines(TTF_Font* face) {
     int left = 0;
@@ -63,8 +70,8 @@ void paint(Bitmap& bitmap, TTF_Font* face, const std::string& line, int left, in
 
 }  // namespace
 
-Font::Font(std::string_view path, Face plain, Face outlined)
-    : path_(path), plain_(std::move(plain)), outlined_(std::move(outlined)) {}
+Font::Font(std::string_view path, int size, Face plain, Face outlined)
+    : path_(path), size_(size), plain_(std::move(plain)), outlined_(std::move(outlined)) {}
 
 Font::Face Font::openFace(const TextStyle& style, int outlineWidth) {
     TTF_Init();  // counted: once for every face
@@ -95,7 +102,12 @@ std::shared_ptr<Font> Font::open(const TextStyle& style) {
         return nullptr;
     }
     Face outlined = style.outline.width > 0 ? openFace(style, style.outline.width) : Face(nullptr, nullptr);
-    std::shared_ptr<Font> font(new Font(style.font, std::move(plain), std::move(outlined)));
+    std::shared_ptr<Font> font(new Font(style.font, style.size, std::move(plain), std::move(outlined)));
+    if (style.font != kLatinFont) {
+        TextStyle latin = style;
+        latin.font = kLatinFont;
+        font->latin_ = open(latin);
+    }
     known = font;
     return font;
 }
@@ -115,9 +127,40 @@ std::u32string Font::printable(std::string_view text) const {
     return characters;
 }
 
-int Font::measure(std::u32string_view line) const {
+int Font::advanceOf(char32_t character) const {
+    int advance = 0;
+    TTF_GlyphMetrics32(plain_.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+    return advance;
+}
+
+const Font* Font::drawerOf(char32_t character, bool isWestern) const {
+    // Nine tenths of an em tells a full-width glyph through any rounding.
+    const auto isFullWidth = [this](const Font& font, char32_t of) { return font.advanceOf(of) * 10 >= size_ * 9; };
+    if (!isWestern || !latin_ || !isFullWidth(*this, character) || !latin_->hasGlyph(character)) return this;
+    return isFullWidth(*latin_, character) ? this : latin_.get();
+}
+
+std::vector<Font::Run> Font::runsOf(std::u32string_view line, bool isWestern) const {
+    std::vector<Run> runs;
+    for (std::size_t start = 0; start < line.size();) {
+        const Font* font = drawerOf(line[start], isWestern);
+        std::size_t end = start + 1;
+        while (end < line.size() && drawerOf(line[end], isWestern) == font) ++end;
+        runs.push_back({font, line.substr(start, end - start)});
+        start = end;
+    }
+    return runs;
+}
+
+int Font::measure(std::u32string_view characters) const {
     int width = 0;
-    TTF_SizeUTF8(plain_.get(), encodeUtf8(line).c_str(), &width, nullptr);
+    TTF_SizeUTF8(plain_.get(), encodeUtf8(characters).c_str(), &width, nullptr);
+    return width;
+}
+
+int Font::measure(const std::vector<Run>& runs) const {
+    int width = 0;
+    for (const Run& run : runs) width += run.font->measure(run.characters);
     return width;
 }
 
@@ -125,12 +168,18 @@ std::optional<RenderedText> Font::render(std::string_view text, const TextStyle&
     const std::u32string characters = printable(text);
     if (characters.empty()) return std::nullopt;
 
+    const bool isWestern = std::ranges::none_of(characters, isEastAsian);
     const auto lines = breakLines(characters, [&](std::u32string_view line) {
-        return style.maxLineWidth <= 0 || static_cast<float>(measure(line)) <= style.maxLineWidth;
+        return style.maxLineWidth <= 0 || static_cast<float>(measure(runsOf(line, isWestern))) <= style.maxLineWidth;
     });
+    std::vector<std::vector<Run>> runs;
     std::vector<int> widths;
+    runs.reserve(lines.size());
     widths.reserve(lines.size());
-    for (const auto line : lines) widths.push_back(measure(line));
+    for (const auto line : lines) {
+        runs.push_back(runsOf(line, isWestern));
+        widths.push_back(measure(runs.back()));
+    }
 
     const auto scaled = [&](float fraction) { return static_cast<int>(std::lround(style.size * fraction)); };
     const int lineHeight = scaled(kLineHeight);
@@ -141,15 +190,22 @@ std::optional<RenderedText> Font::render(std::string_view text, const TextStyle&
     const int height = lineCount * lineHeight;
 
     Bitmap bitmap(width + 2 * margin, height + 2 * margin);
-    const auto paintLines = [&](TTF_Font* face, int spread, Color color) {
-        const int firstTop = margin + scaled(kBaseline) - TTF_FontAscent(plain_.get()) - spread;
+    const auto paintLines = [&](bool isOutline, Color color) {
+        const int spread = isOutline ? style.outline.width : 0;
         for (int i = 0; i < lineCount; ++i) {
-            const int indent = style.align == Align::Center ? (width - widths[i]) / 2 : 0;
-            paint(bitmap, face, encodeUtf8(lines[i]), margin + indent - spread, firstTop + i * lineHeight, color);
+            const int baseline = margin + scaled(kBaseline) + i * lineHeight;
+            int left = margin + (style.align == Align::Center ? (width - widths[i]) / 2 : 0);
+            for (const Run& run : runs[i]) {
+                const Font& font = *run.font;
+                TTF_Font* face = isOutline ? font.outlined_.get() : font.plain_.get();
+                const int top = baseline - TTF_FontAscent(font.plain_.get()) - spread;
+                if (face) paint(bitmap, face, encodeUtf8(run.characters), left - spread, top, color);
+                left += font.measure(run.characters);
+            }
         }
     };
-    if (outlined_) paintLines(outlined_.get(), style.outline.width, style.outline.color);
-    paintLines(plain_.get(), 0, style.color);
+    if (outlined_) paintLines(true, style.outline.color);
+    paintLines(false, style.color);
     return RenderedText{{static_cast<float>(width), static_cast<float>(height)}, std::move(bitmap)};
 }
 

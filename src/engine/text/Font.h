@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/graphics/Bitmap.h"
@@ -30,15 +31,29 @@ public:
 private:
     using Face = std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)>;
 
-    Font(std::string_view path, Face plain, Face outlined);
+    /// A stretch of a line that one font draws.
+    struct Run {
+        const Font* font;
+        std::u32string_view characters;
+    };
+
+    Font(std::string_view path, int size, Face plain, Face outlined);
 
     static Face openFace(const TextStyle& style, int outlineWidth);
     std::u32string printable(std::string_view text) const;
-    int measure(std::u32string_view line) const;
+    int advanceOf(char32_t character) const;
+    /// In Latin or Cyrillic text, what this font draws a full em wide comes from the Latin font if it is narrower
+    /// there.
+    const Font* drawerOf(char32_t character, bool isWestern) const;
+    std::vector<Run> runsOf(std::u32string_view line, bool isWestern) const;
+    int measure(std::u32string_view characters) const;
+    int measure(const std::vector<Run>& runs) const;
 
     std::string path_;
+    int size_;
     Face plain_;
     Face outlined_;
+    std::shared_ptr<Font> latin_;  ///< None for the Latin font itself, or if it is missing.
 };
 
 }  // namespace engine

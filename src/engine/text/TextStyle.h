@@ -9,6 +9,8 @@ namespace engine {
 
 /// The font that has every script.
 inline constexpr std::string_view kSystemFont = "fonts/system.ttc";
+/// Proportional punctuation for Latin and Cyrillic text, which a Chinese face draws a full em wide.
+inline constexpr std::string_view kLatinFont = "fonts/latin.ttf";
 
 enum class Align { Left, Center };
 

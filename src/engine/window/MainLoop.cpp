@@ -45,6 +45,7 @@ public:
             due = std::max(due + interval, SteadyClock::now());
             std::this_thread::sleep_until(due);
         }
+        application_.onQuit();
     }
 
 private:

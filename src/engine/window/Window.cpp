@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/window/PictureMemory.h"
 
 namespace engine {
 namespace {
@@ -58,7 +57,6 @@ int rounded(float value) {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const Settings& settings) {
-    tuneMemoryForPictures();
     std::unique_ptr<Window> window(new Window);
     if (startVideo()) {
         for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {

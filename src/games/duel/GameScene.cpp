@@ -4,8 +4,9 @@
 
 namespace duel {
 
-GameScene::GameScene(std::initializer_list<std::string_view> ownPictures)
-    : ownPictures_(ownPictures),
+GameScene::GameScene(std::span<const std::string_view> ownPictures)
+    : GameSceneBase(kGameMusic),
+      ownPictures_(ownPictures),
       sharedPictures_{"res/common/chess_pause.plist",
                       "res/common/chess_choose_color.plist",
                       "res/common/chess_game_over.plist",
@@ -15,12 +16,8 @@ GameScene::GameScene(std::initializer_list<std::string_view> ownPictures)
                       kBlackDigits} {}
 
 bool GameScene::init(GameLayer* gameLayer) {
-    gameLayer_ = addChild(gameLayer);
-    return true;
-}
-
-void GameScene::onEnter() {
-    NqSoundEngine::playBGM(kGameMusic, true);
+    gameLayer_ = gameLayer;
+    return GameSceneBase::init(gameLayer);
 }
 
 }  // namespace duel

@@ -9,6 +9,7 @@
 #include "host/HostCallbacks.h"
 #include "host/desktop/Prompt.h"
 #include "host/desktop/Toast.h"
+#include "promo/NqConfigManager.h"
 #include "shared/JavaMethods.h"
 #include "shared/Settings.h"
 #include "shared/Texts.h"
@@ -22,6 +23,15 @@ bool isWebAddress(const std::string& url) {
     };
     const auto isControl = [](unsigned char character) { return std::iscntrl(character) != 0; };
     return (startsWith("http://") || startsWith("https://")) && std::none_of(url.begin(), url.end(), isControl);
+}
+
+/// The update notice and the maker's dialog advertisements come by the same call: the notice is the one with the
+/// update record's words and address.
+bool isUpdateNotice(const std::string& message, const std::string& url) {
+    const auto* configuration = NqConfigManager::findInstance();
+    if (!configuration) return false;
+    const NqUpdateData& update = configuration->getUpdateData();
+    return update.getIsEnableUpdate() && update.getUpdateMsg() == message && update.getUpdateUrl() == url;
 }
 
 }  // namespace
@@ -82,8 +92,10 @@ void DesktopHost::showShareDialog(const std::string& message, const std::string&
 }
 
 void DesktopHost::showWebDialog(const std::string& message, const std::string& url, bool isForced) const {
-    Prompt::show({.titleKey = "desktop_web_title",
-                  .emblem = "desktop_web.png",
+    // Only the update notice can be forced.
+    const bool isUpdate = isForced || isUpdateNotice(message, url);
+    Prompt::show({.titleKey = isUpdate ? "desktop_update_title" : "desktop_web_title",
+                  .emblem = isUpdate ? "desktop_update.png" : "desktop_web.png",
                   .message = message,
                   .no = isForced ? Prompt::Answer{"desktop_exit", desktop_.quit} : Prompt::Answer{"desktop_later"},
                   .yes = {"desktop_open", [this, url] { openPage(url); }},

@@ -1,7 +1,5 @@
 #include "host/desktop/HostLook.h"
 
-#include <algorithm>
-
 #include "engine/core/Utf8.h"
 #include "engine/text/Font.h"
 #include "shared/Layout.h"
@@ -22,11 +20,4 @@ Label* foreignLabel(std::string_view text, const TextStyle& style) {
     std::erase_if(characters,
                   [&font](char32_t character) { return character != U'\n' && font && !font->hasGlyph(character); });
     return label(encodeUtf8(characters), style);
-}
-
-Node* shrunkToFit(Node* node, Size room) {
-    const Size size = node->getContentSize();
-    node->setScale(
-        std::min(room.width / std::max(size.width, room.width), room.height / std::max(size.height, room.height)));
-    return node;
 }

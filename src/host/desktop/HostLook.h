@@ -13,6 +13,3 @@ enum HostLayer { kDialogLayer, kForcedDialogLayer, kToastLayer };
 /// A label for a text that may come from a server, and so be anything: what the font lacks is left out, and what is
 /// far too long is cut.
 engine::Label* foreignLabel(std::string_view text, const engine::TextStyle& style);
-
-/// Scales a node down if it is larger than `room`.
-engine::Node* shrunkToFit(engine::Node* node, engine::Size room);

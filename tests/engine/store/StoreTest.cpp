@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,26 +10,12 @@
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
 #include "support/EngineTest.h"
+#include "support/FileSizeLimit.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// While it exists, no file can grow.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit none{.rlim_cur = 0, .rlim_max = limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &limit_); }
-
-private:
-    rlimit limit_{};
-};
 
 /// While it exists, a folder and its files can only be read. Root is bound by no permission, so it steps down.
 class ReadOnlyFolder {
@@ -138,7 +123,7 @@ TEST_F(StoreTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
 TEST_F(StoreTest, AFailedWriteIsKeptForTheNextFlush) {
     saveCoins(1);
     {
-        const FullDisk fullDisk;
+        const FileSizeLimit fullDisk(0);
         saveCoins(2);
     }
     EXPECT_TRUE(tookErrorAbout("cannot write"));
@@ -157,7 +142,7 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenIsStillRead) {
 
     restart();
     {
-        const FullDisk fullDisk;
+        const FileSizeLimit fullDisk(0);
         play(1);
     }
     store().flush();

@@ -1,3 +1,4 @@
+#include "engine/io/Store.h"
 #include "games/duel/DuelTest.h"
 
 using namespace duel;
@@ -62,6 +63,22 @@ TEST_F(GomokuTest, TwoPlayToFiveAndGoHome) {
     back();
     tap("icon_home.png");
     EXPECT_TRUE(isInHall());
+}
+
+TEST_F(GomokuTest, ClosingTheWindowKeepsNothingNew) {
+    startTwoPlayers();
+    play({6, 6});
+    play({0, 0});
+    const std::string startCount = "nqgamecdkaljfa160907";  // which each start of the program raises
+    engine::StoredValues before = engine::Store::getInstance()->getValues();
+    closeAndRelaunch();
+    engine::StoredValues after = engine::Store::getInstance()->getValues();
+    EXPECT_EQ(std::get<int>(after.at(startCount)), std::get<int>(before.at(startCount)) + 1);
+    after.erase(startCount);
+    before.erase(startCount);
+    EXPECT_EQ(after, before);
+    tap(twin.icon);
+    EXPECT_TRUE(isShown("str_double_en.png")) << "the menu, as ever";
 }
 
 TEST_F(GomokuTest, AHumanWhoWinsWithWhiteHearsTheWinningSound) {

@@ -30,6 +30,14 @@ class SudokuPlay : public SudokuTest {
 protected:
     SudokuPlay() { startEasy(); }
 
+    /// From a new start of the program to the easy level that it kept.
+    void continueEasy() {
+        openMenu();
+        press("diff_easy");
+        EXPECT_TRUE(showsText("info_continue"));
+        press("btn_str_ok");
+    }
+
     void expectAFreshLevel() {
         EXPECT_TRUE(isShown("00:00:00"));
         wait(1.2);
@@ -221,10 +229,7 @@ TEST_F(SudokuPlay, APausedLevelStandsStillAndOutlivesTheProgram) {
     EXPECT_TRUE(isShown("00:01:06"));
 
     relaunch();
-    openMenu();
-    press("diff_easy");
-    EXPECT_TRUE(showsText("info_continue"));
-    press("btn_str_ok");
+    continueEasy();
     EXPECT_EQ(readBoard(), board);
     EXPECT_TRUE(isShown("00:01:06"));
     EXPECT_TRUE(isShown(score));
@@ -240,10 +245,23 @@ TEST_F(SudokuPlay, TheBackKeySavesTheLevelWithTheDigitInFlight) {
     EXPECT_TRUE(isInHall());
 
     relaunch();
-    openMenu();
-    press("diff_easy");
-    press("btn_str_ok");
+    continueEasy();
     EXPECT_EQ(readBoard(), board);
+}
+
+TEST_F(SudokuPlay, ClosingTheWindowKeepsTheLevelAsTheBackKeyDoes) {
+    std::string board = readBoard();
+    const int cell = emptyCells().front();
+    board[cell] = symbolOf(rightDigit(cell));
+    blunder(emptyCells().back());
+    ASSERT_TRUE(waitUntil([this] { return isShown("00:00:05"); }, 10));
+    answer(cell);
+    closeAndRelaunch();
+    continueEasy();
+    EXPECT_EQ(readBoard(), board);
+    EXPECT_TRUE(isShown("00:00:06"));
+    EXPECT_TRUE(isShown(std::to_string(20 * rightDigit(cell))));
+    EXPECT_EQ(countShown("error_flag_red.png"), 1);
 }
 
 TEST_F(SudokuPlay, DecliningASavedLevelDrawsAnotherAndRefillsTheHints) {

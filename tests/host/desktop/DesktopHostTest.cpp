@@ -103,6 +103,25 @@ TEST_F(DesktopHostTest, AForcedDialogCannotBeDismissedIntoTheGame) {
     EXPECT_EQ(quits, 1);
 }
 
+TEST_F(DesktopHostTest, TheUpdateNoticeIsToldFromAnAdvertisement) {
+    NqConfigManager::getInstance()->applyDocument(R"({"in_review_version": "0.1", "update_setting": {
+        "is_update_enable": true, "update_version": "99.0", "update_msg": "Version 99 is out.", "update_url": "https://korvello.example/new"}})");
+    const auto shows = [this](std::string_view titleKey, std::string_view emblem) {
+        return isShown(localText(titleKey)) && isShown(emblem);
+    };
+    replaceScene(create<HallScene>());
+    wait(1);
+    EXPECT_TRUE(isShown("Version 99 is out."));
+    EXPECT_TRUE(shows("desktop_update_title", "desktop_update.png"));
+    EXPECT_FALSE(isShown(localText("desktop_web_title")) || isShown("desktop_web.png"));
+    tap("Later");
+
+    NqPlatformHandler::showWebDialog("Version 99 is out.", "https://other.example/", false);
+    wait(1);
+    EXPECT_TRUE(shows("desktop_web_title", "desktop_web.png"));
+    EXPECT_FALSE(isShown(localText("desktop_update_title")) || isShown("desktop_update.png"));
+}
+
 TEST_F(DesktopHostTest, OnlyWebAddressesAreOpened) {
     using namespace std::string_literals;
     for (const std::string& url : {""s, "http://"s, "file:///etc/passwd"s, "--help"s, " http://a"s, "httpx://a"s,

@@ -1,3 +1,4 @@
+#include "engine/graphics/Bitmap.h"
 #include "engine/io/Files.h"
 #include "promo/NqConfigUtils.h"
 #include "support/EngineTest.h"
@@ -39,7 +40,7 @@ TEST_F(NqConfigUtilsTest, NumbersTooLongForAnyIntegerKeepTheirOrder) {
 TEST_F(NqConfigUtilsTest, APictureIsKnownByItsFileNameWhichCannotLeaveTheFolder) {
     const std::string pictures = folder.getPath() + "nq_ad_imgs/";
     ASSERT_TRUE(engine::Files::createFolder(pictures));
-    ASSERT_TRUE(engine::Files::writeAtomically(pictures + "a.png", "a"));
+    ASSERT_TRUE(engine::Bitmap(1, 1).save(pictures + "a.png"));
 
     EXPECT_TRUE(NqConfigUtils::isImgDownloaded(""));
     EXPECT_TRUE(NqConfigUtils::isImgDownloaded("http://host/x/../../a.png"));
@@ -50,6 +51,24 @@ TEST_F(NqConfigUtilsTest, APictureIsKnownByItsFileNameWhichCannotLeaveTheFolder)
         EXPECT_EQ(NqConfigUtils::getImgPath(url), std::nullopt) << url;
         EXPECT_FALSE(NqConfigUtils::isImgDownloaded(url)) << url;
     }
+}
+
+TEST_F(NqConfigUtilsTest, AKeptFileThatDoesNotDecodeWithinTheBoundIsNoPictureAndGoes) {
+    const std::string pictures = folder.getPath() + "nq_ad_imgs/";
+    ASSERT_TRUE(engine::Files::createFolder(pictures));
+    ASSERT_TRUE(engine::Bitmap(40, 30).save(pictures + "whole.png"));
+    ASSERT_TRUE(engine::Bitmap(1, engine::Bitmap::kMaxSide + 1).save(pictures + "tall.png"));
+    const std::string whole = engine::Files::read(pictures + "whole.png").value_or("");
+    ASSERT_TRUE(engine::Files::writeAtomically(pictures + "cut.png", whole.substr(0, whole.size() - 20)));
+    ASSERT_TRUE(engine::Files::writeAtomically(pictures + "page.png", "<html>Sign in to this network</html>"));
+    ASSERT_TRUE(engine::Files::writeAtomically(pictures + "empty.jpg", ""));
+
+    EXPECT_TRUE(NqConfigUtils::isImgDownloaded("http://host/whole.png"));
+    for (const char* name : {"tall.png", "cut.png", "page.png", "empty.jpg"}) {
+        EXPECT_FALSE(NqConfigUtils::isImgDownloaded("http://host/"s + name)) << name;
+        EXPECT_FALSE(engine::Files::isFile(pictures + name)) << name;
+    }
+    EXPECT_TRUE(engine::Files::isFile(pictures + "whole.png"));
 }
 
 }  // namespace

@@ -1,24 +1,54 @@
 // The maker's three kinds of advertisement, and the pictures that are downloaded for them.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <set>
 
+#include "engine/core/MainThread.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/io/TemporaryFolder.h"
+#include "engine/scene/Scene.h"
 #include "promo/NqDialogAdManager.h"
 #include "promo/NqInterstitialManager.h"
 #include "promo/hall/PromoTest.h"
+#include "shared/NqTextureManager.h"
+#include "support/FileSizeLimit.h"
 
+using engine::Files;
 using engine::kWindowSize;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 namespace {
 
 constexpr const char* kOpensCup = "openWebUrl(https://korvello.example/cup)";
 constexpr const char* kOpensClub = "openWebUrl(https://korvello.example/club)";
 constexpr engine::Vec2 kButtonPlace = kWindowSize.at({0.83f, 0.25f});
+constexpr const char* kSignInPage = "<html>Sign in to this network</html>";
+
+std::set<std::string> filesIn(const std::string& folder) {
+    std::set<std::string> names;
+    std::error_code absent;
+    for (const auto& file : std::filesystem::directory_iterator(folder, absent)) names.insert(file.path().filename());
+    return names;
+}
+
+std::string makePicture(int width, int height) {
+    const engine::TemporaryFolder folder;
+    const std::string path = folder.getPath() + "picture.png";
+    return engine::Bitmap(width, height).save(path) ? Files::read(path).value_or("") : "";
+}
 
 class AdvertisementTest : public PromoTest {
 protected:
@@ -170,7 +200,7 @@ TEST_F(AdvertisementTest, AnInterstitialWiderThanTheWindowCanStillBeDeclined) {
     EXPECT_THAT(takeShown(), IsEmpty());
 }
 
-TEST_F(AdvertisementTest, AnInterstitialWithoutItsPictureIsPassedOverButAnUnreadableOneUsesUpTheRun) {
+TEST_F(AdvertisementTest, AnInterstitialWhosePictureIsMissingOrNoPictureIsPassedOver) {
     switchOff({"nq_dialog_ad", "nq_btn_ad"});
     server.serve("/ads/club_poster.png", {.status = 404});
     servePicture("cup_poster.png", true);
@@ -182,14 +212,146 @@ TEST_F(AdvertisementTest, AnInterstitialWithoutItsPictureIsPassedOverButAnUnread
     returnToHall();
     EXPECT_TRUE(isShown(picture("cup_poster.png")));
 
-    server.serve("/ads/club_poster.png", {.body = "<html>Sign in to this network</html>"});
+    // A network's sign-in page in its place is not kept, and the next poster takes its turn.
+    server.serve("/ads/club_poster.png", {.body = kSignInPage});
+    launch();
+    awaitDocument();
+    ASSERT_TRUE(liveUntil([&] { return server.countRequests("/ads/club_poster.png") == 2; }));
+    live(0.1);
+    EXPECT_FALSE(Files::isFile(picture("club_poster.png")));
+    enterHall();
+    wait(kSettlingSeconds);
+    EXPECT_TRUE(isShown(picture("cup_poster.png")));
+}
+
+TEST_F(AdvertisementTest, APageOrADamagedFileInPlaceOfAButtonPictureGivesWayToTheNextAdvertisement) {
+    switchOff({"nq_dialog_ad", "nq_insterstitial_ad"});
+    server.serve("/ads/cup.png", {.body = kSignInPage});
+    enterWithDocument();
+    awaitPictures({"club.png", "club_down.png", "cup_down.png"});
+    ASSERT_TRUE(liveUntil([&] { return server.countRequests("/ads/cup.png") == 1; }));
+    live(0.1);
+    EXPECT_FALSE(Files::isFile(picture("cup.png")));
+    EXPECT_TRUE(isShown(picture("club.png")));
+
+    // One kept before is cast out, and fetched again.
+    const std::string whole = readExample("/ads/cup.png");
+    ASSERT_TRUE(Files::writeAtomically(picture("cup.png"), whole.substr(0, whole.size() / 2)));
+    servePicture("cup.png");
+    enterWithDocument();
+    EXPECT_TRUE(isShown(picture("club.png")));
+    awaitPictures({"cup.png"});
+    EXPECT_EQ(Files::read(picture("cup.png")), whole);
+    tap(kButtonPlace);
+    EXPECT_TRUE(isShown(picture("cup.png")));
+    EXPECT_THAT(takeShown(), ElementsAre(kOpensClub));
+}
+
+TEST_F(AdvertisementTest, AHugeButtonPictureIsShrunkIntoItsSlotWhichAloneTakesTaps) {
+    switchOff({"nq_dialog_ad", "nq_insterstitial_ad"});
+    server.serve("/ads/cup.png", {.body = makePicture(2000, 3000)});
+    server.serve("/ads/cup_down.png", {.body = makePicture(4000, 1000)});
     launchIntoHall();
-    EXPECT_TRUE(tookErrorAbout("club_poster.png"));
-    returnToHall();
-    EXPECT_FALSE(isShown("X"));
+    launchIntoHall();  // which finds every picture kept, and so begins with the first advertisement
+    // It pulses, so its size is known only to a fifth.
+    const engine::Rect normal = find(picture("cup.png"))->box;
+    EXPECT_THAT(normal.size.height, testing::AllOf(testing::Ge(96), testing::Le(120.1)));
+    EXPECT_NEAR(normal.size.width, normal.size.height * 2 / 3, 0.1);
+    EXPECT_NEAR((normal.center() - kButtonPlace).length(), 0, 0.1);
+
+    tap({40, 1320});
+    tap({kButtonPlace.x + 50, kButtonPlace.y});
+    EXPECT_THAT(takeShown(), IsEmpty());
+    down(kButtonPlace);
+    const engine::Rect pressed = find(picture("cup_down.png"))->box;
+    EXPECT_LE(pressed.size.width, 120.1);
+    EXPECT_NEAR(pressed.size.height, pressed.size.width / 4, 0.1);
+    up(kButtonPlace);
+    EXPECT_THAT(takeShown(), ElementsAre(kOpensCup));
+}
+
+TEST_F(AdvertisementTest, AButtonLetsGoOfItsPicturesWhenItMovesOnAndWhenItGoes) {
+    switchOff({"nq_dialog_ad", "nq_insterstitial_ad"});
+    const auto heldPictures = [&] {
+        std::map<std::string, int> held;
+        for (const auto& [path, count] : NqTextureManager::getInstance()->getUseCounts()) {
+            if (path.starts_with(picture(""))) held[path.substr(picture("").size())] = count;
+        }
+        for (const auto& [path, count] : held) {
+            EXPECT_TRUE(engine::TextureCache::getInstance()->contains(picture(path))) << path;
+        }
+        return held;
+    };
+    const auto isCached = [&](const char* name) {
+        return engine::TextureCache::getInstance()->contains(picture(name));
+    };
 
     launchIntoHall();
-    EXPECT_TRUE(isShown(picture("cup_poster.png")));
+    launchIntoHall();  // which finds every picture kept, and so begins with the first advertisement
+    EXPECT_THAT(heldPictures(), ElementsAre(Pair("cup.png", 1), Pair("cup_down.png", 1)));
+    tap(kButtonPlace);
+    EXPECT_THAT(heldPictures(), ElementsAre(Pair("club.png", 1), Pair("club_down.png", 1)));
+    EXPECT_FALSE(isCached("cup.png") || isCached("cup_down.png"));
+    returnToHall();
+    EXPECT_THAT(heldPictures(), ElementsAre(Pair("club.png", 1), Pair("club_down.png", 1)));
+
+    engine::replaceScene(engine::create<engine::Scene>());
+    wait(0.1);
+    EXPECT_THAT(heldPictures(), IsEmpty());
+    EXPECT_FALSE(isCached("club.png") || isCached("club_down.png"));
+}
+
+TEST_F(AdvertisementTest, APictureWhoseWriteIsCutOffLeavesNothingUnderItsName) {
+    switchOff({"nq_dialog_ad", "nq_insterstitial_ad"});
+    const std::vector<std::string> names = {"cup.png", "cup_down.png", "club.png", "club_down.png"};
+    launch();
+    {
+        const FileSizeLimit fullDisk(readExample("/ads/cup.png").size() / 2);
+        std::string errors;
+        ASSERT_TRUE(repeatUntil(engine::runPostedTasks, [&] {
+            for (const auto& error : takeLoggedErrors()) errors += error + "\n";
+            return std::ranges::all_of(names, [&](const std::string& name) {
+                return Files::isFile(picture(name)) || errors.find("cannot write " + picture(name)) != errors.npos;
+            });
+        }));
+    }
+    EXPECT_THAT(filesIn(picture("")), IsEmpty());
+    enterHall();
+    EXPECT_FALSE(isShown(picture("cup.png")) || isShown(picture("club.png")));
+
+    launchIntoHall();
+    EXPECT_TRUE(isShown(picture("cup.png")) || isShown(picture("club.png")));
+}
+
+TEST_F(AdvertisementTest, TheDraftOfAPictureWhoseWriterWasKilledIsClearedInTheNextRun) {
+    launchIntoHall();
+    const std::set<std::string> kept = filesIn(picture(""));
+    ASSERT_EQ(kept.size(), 6);
+
+    // A writer that dies in the middle, as under a kill: the signal of the file-size limit ends it.
+    constexpr int kKilled = 86;
+    const std::string bytes = readExample("/ads/club.png");
+    stop();
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        std::signal(SIGXFSZ, [](int) { std::_Exit(kKilled); });
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes.size() / 2;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Files::writeAtomically(picture("cup.png"), bytes);
+        std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kKilled);
+    EXPECT_EQ(Files::read(picture("cup.png")), readExample("/ads/cup.png"));
+    ASSERT_EQ(filesIn(picture("")).size(), kept.size() + 1);
+
+    launch();
+    awaitDocument();
+    EXPECT_EQ(filesIn(picture("")), kept);
 }
 
 }  // namespace

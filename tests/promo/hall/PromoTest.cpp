@@ -19,9 +19,6 @@ using engine::Files;
 
 namespace {
 
-/// Longer than the hall waits before it advertises.
-constexpr double kSettlingSeconds = 0.6;
-
 struct QuietHost : Host {
     std::optional<Value> call(const Method& method, const Arguments&) override {
         if (method.name == "getChannelId") return Settings::getChannel();
@@ -30,10 +27,6 @@ struct QuietHost : Host {
     }
 };
 
-std::string readExample(const std::string& path) {
-    return Files::read(KORVELLO_EXAMPLE_SERVER + path).value_or("");
-}
-
 std::string describe(const Host::Value& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
     if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
@@ -41,6 +34,10 @@ std::string describe(const Host::Value& value) {
 }
 
 }  // namespace
+
+std::string PromoTest::readExample(const std::string& path) {
+    return Files::read(KORVELLO_EXAMPLE_SERVER + path).value_or("");
+}
 
 PromoTest::PromoTest() : document(readExample(kDocumentPath)) {
     settings.writableFolder = folder_.getPath();

@@ -10,6 +10,11 @@
 class PromoTest : public ScreenTest {
 protected:
     static constexpr const char* kDocumentPath = "/app/korvello/korvello.json";
+    /// Longer than the hall waits before it advertises.
+    static constexpr double kSettlingSeconds = 0.6;
+
+    /// A file of the example server.
+    static std::string readExample(const std::string& path);
 
     PromoTest();
     ~PromoTest() override;

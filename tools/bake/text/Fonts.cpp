@@ -17,9 +17,45 @@ struct Typeface {
     unsigned face;
 };
 
+// The Chinese face of the collection draws quotation marks and the middle dot a full em wide; the Japanese face has the
+// proportional forms that Latin and Cyrillic text wants, with the same letters.
+constexpr unsigned kJapaneseFace = 0;
 constexpr unsigned kSimplifiedChineseFace = 2;
 constexpr std::array kTypefaces = {Typeface{"noto", KORVELLO_NOTO_FONT, kSimplifiedChineseFace},
-                                   Typeface{"wenkai", KORVELLO_WENKAI_FONT, 0}};
+                                   Typeface{"wenkai", KORVELLO_WENKAI_FONT, 0},
+                                   Typeface{"latin", KORVELLO_NOTO_FONT, kJapaneseFace}};
+
+using Blob = Owned<hb_blob_t, hb_blob_destroy>;
+using Face = Owned<hb_face_t, hb_face_destroy>;
+using CharacterSet = Owned<hb_set_t, hb_set_destroy>;
+
+struct OpenTypeface {
+    Blob source;
+    Face face;
+    CharacterSet available;
+
+    explicit OpenTypeface(const Typeface& typeface)
+        : source(hb_blob_create_from_file(typeface.file)),
+          face(hb_face_create(source.get(), typeface.face)),
+          available(hb_set_create()) {
+        hb_face_collect_unicodes(face.get(), available.get());
+    }
+};
+
+/// Whether a character comes before the scripts of China, Japan and Korea, or between them and Hangul's letters.
+bool isWestern(char32_t character) {
+    return character < 0x1100 || (character >= 0x1200 && character < 0x2E80);
+}
+
+/// Every character of the typeface that Western text may hold, for text that no table knows.
+std::string westernCharacters(const Typeface& typeface) {
+    const OpenTypeface open(typeface);
+    std::string characters;
+    for (hb_codepoint_t character = HB_SET_VALUE_INVALID; hb_set_next(open.available.get(), &character);) {
+        if (isWestern(character)) characters += toUtf8(character);
+    }
+    return characters;
+}
 
 std::vector<Path> textTablesOf(const Job& job, const std::string& area) {
     const Path folder = area == "all" ? job.assets() : job.assets() / area;
@@ -46,20 +82,15 @@ std::string charactersToKeep(Job& job, const Path& folder, const std::string& ar
 }
 
 void writeSubset(const Typeface& typeface, const std::string& characters, const Path& file) {
-    using Blob = Owned<hb_blob_t, hb_blob_destroy>;
-    using Face = Owned<hb_face_t, hb_face_destroy>;
-    const Blob source(hb_blob_create_from_file(typeface.file));
-    const Face face(hb_face_create(source.get(), typeface.face));
-    const Owned<hb_set_t, hb_set_destroy> available(hb_set_create());
-    hb_face_collect_unicodes(face.get(), available.get());
-
+    const OpenTypeface open(typeface);
     const Owned<hb_subset_input_t, hb_subset_input_destroy> request(hb_subset_input_create_or_fail());
     for (const char32_t character : codePoints(characters)) {
         if (character < ' ') continue;
-        if (!hb_set_has(available.get(), character)) fail("{} has no glyph for {}", typeface.name, toUtf8(character));
+        if (!hb_set_has(open.available.get(), character))
+            fail("{} has no glyph for {}", typeface.name, toUtf8(character));
         hb_set_add(hb_subset_input_unicode_set(request.get()), character);
     }
-    const Face subset(hb_subset_or_fail(face.get(), request.get()));
+    const Face subset(hb_subset_or_fail(open.face.get(), request.get()));
     if (!subset) fail("cannot cut down {}", typeface.file);
 
     const Blob result(hb_face_reference_blob(subset.get()));
@@ -74,11 +105,13 @@ void bakeFonts(Job& job, const Path& table) {
     forEachRow(table, [&](const Strings& cells) {
         expectColumns(cells, "path | typeface | areas | extra characters");
         const auto* typeface = std::ranges::find(kTypefaces, cells[1], &Typeface::name);
-        if (typeface == kTypefaces.end()) fail("the typeface must be noto or wenkai");
+        if (typeface == kTypefaces.end()) fail("the typeface must be noto, wenkai or latin");
 
         const Path file = job.output(cells[0]);
         if (cells[2] == "whole") {
             writeFile(file, readFile(typeface->file));
+        } else if (cells[2] == "western") {
+            writeSubset(*typeface, westernCharacters(*typeface), file);
         } else {
             writeSubset(*typeface, charactersToKeep(job, table.parent_path(), cells[2], cells[3]), file);
         }

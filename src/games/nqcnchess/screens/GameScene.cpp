@@ -5,9 +5,12 @@
 #include "games/nqcnchess/screens/ChessBoard.h"
 #include "games/nqcnchess/screens/GameLayer.h"
 #include "games/nqcnchess/screens/WorldManager.h"
-#include "shared/NqSoundEngine.h"
 
 namespace nqcnchess {
+
+GameScene::GameScene()
+    : GameSceneBase("res/cnchess/sound/bg.mp3",
+                    {"res/cnchess/pic/game.plist", kBackgroundPicture, kBoardPicture, kClockDigits}) {}
 
 GameScene::~GameScene() {
     WorldManager::releaseInstance();
@@ -17,12 +20,7 @@ GameScene::~GameScene() {
 }
 
 bool GameScene::init() {
-    addChild(GameLayer::getInstance());
-    return true;
-}
-
-void GameScene::onEnter() {
-    NqSoundEngine::playBGM("res/cnchess/sound/bg.mp3", true);
+    return GameSceneBase::init(GameLayer::getInstance());
 }
 
 void enterGameScene() {

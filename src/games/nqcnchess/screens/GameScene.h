@@ -1,8 +1,7 @@
 // The scene of Chinese chess. It holds the game's pictures, and takes the game's singletons with it when it goes.
 #pragma once
 
-#include "engine/scene/Scene.h"
-#include "shared/HeldPictures.h"
+#include "shared/GameSceneBase.h"
 
 namespace nqcnchess {
 
@@ -10,16 +9,12 @@ inline constexpr const char* kBackgroundPicture = "res/cnchess/pic/bg_in_game.pn
 inline constexpr const char* kBoardPicture = "res/cnchess/pic/chessboard.png";
 inline constexpr const char* kClockDigits = "res/cnchess/num_time.png";
 
-class GameScene : public engine::Scene {
+class GameScene : public GameSceneBase {
 public:
+    GameScene();
     ~GameScene() override;
 
     bool init() override;
-
-private:
-    void onEnter() override;
-
-    HeldPictures pictures_{"res/cnchess/pic/game.plist", kBackgroundPicture, kBoardPicture, kClockDigits};
 };
 
 /// Starts the game that `GameData` has loaded.

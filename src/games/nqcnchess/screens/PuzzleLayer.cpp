@@ -23,6 +23,8 @@ constexpr float kMargin = 0.075f;
 constexpr ButtonStyle kPlate{.normal = "btn_puzzle_nor.png", .glow = "btn_puzzle_dow.png"};
 /// A line has room for one character, so that a name is written downward.
 constexpr TextStyle kNameStyle{.font = kFont, .size = 50, .maxLineWidth = 50};
+/// Between the plate's gold bands, which four characters fill: a longer name is set smaller.
+constexpr Size kNameRoom{50, 252};
 
 }  // namespace
 
@@ -48,7 +50,7 @@ Node* PuzzleLayer::makeGrid(Size panel) {
         const int row = index / kGridColumns;
         auto* plate = menu->addChild(makeButton(kPlate, withClick([index] { onPuzzleBtn(index); })));
         plate->setPosition({(column + 1) * pitch.x, top - row * pitch.y - plate->getContentSize().height / 2});
-        place(plate, label(puzzleTable[index].name, kNameStyle));
+        place(plate, shrunkToFit(label(puzzleTable[index].name, kNameStyle), kNameRoom));
     }
     return view;
 }

@@ -1,8 +1,6 @@
 #include "games/nqgomoku/screens/GameLayer.h"
 
 #include "games/duel/Sounds.h"
-#include "games/nqgomoku/screens/GameBoard.h"
-#include "games/nqgomoku/screens/HelpLayer.h"
 #include "shared/Buttons.h"
 #include "shared/Layout.h"
 
@@ -15,14 +13,10 @@ constexpr float kStepClockY = 0.095f;
 
 }  // namespace
 
-GameLayer::~GameLayer() {
-    GameBoard::releaseInstance();
-}
-
 bool GameLayer::init() {
     constexpr Look kLook{
         .splitLineY = 0.115f, .plateY = 0.045f, .seatIconY = 0.08f, .heads = {"black_player.png", "white_player.png"}};
-    if (!duel::GameLayer::init(GameBoard::getInstance(), kLook)) return false;
+    if (!GameLayerOf::init(kLook)) return false;
 
     actionButtons_ = {
         addButton(background_, kActionButton, "str_undo.png", {0.2f, 0.175f}, onUndo),
@@ -37,10 +31,6 @@ void GameLayer::addClocks() {
     gameClock_ = place(background_, anchored(makeClock(kGreenDigits), {0, 0.5f}), {0.12f, 0.805f});
     // Out of sight until the first turn begins.
     stepClock_ = place(background_, makeClock(duel::kClockDigits), {-0.5f, kStepClockY});
-}
-
-void GameLayer::openHelp() const {
-    openDialog<HelpLayer>();
 }
 
 void GameLayer::updateCurrentControlState() {

@@ -1,6 +1,7 @@
 #include "games/nqhalma/screens/GameScene.h"
 
 #include "games/nqhalma/data/GameData.h"
+#include "games/nqhalma/screens/GameBoard.h"
 #include "games/nqhalma/screens/GameLayer.h"
 #include "games/nqhalma/screens/HelpLayer.h"
 
@@ -14,6 +15,12 @@ bool GameScene::init() {
     addChild(GameLayer::getInstance());
     if (GameData::getInstance()->getIsNeedGuid()) addChild(engine::create<HelpLayer>());
     return true;
+}
+
+void GameScene::onQuit() {
+    // As the pause dialog's way home: the board is paused first, so that a move just made hands on the turn.
+    GameBoard::getInstance()->pauseGame();
+    GameBoard::getInstance()->saveGame();
 }
 
 }  // namespace nqhalma

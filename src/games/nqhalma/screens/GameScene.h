@@ -12,6 +12,7 @@ public:
     ~GameScene() override;
 
     bool init() override;
+    void onQuit() override;
 
 private:
     HeldPictures pictures_{"res/halma/pic/game_scene.plist", kCommonSheet, kSeatSheet, kBackground};

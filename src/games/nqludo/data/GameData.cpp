@@ -17,9 +17,18 @@ constexpr std::string_view kFlyNumberKey = "ludo230uihjlposduj";
 constexpr std::string_view kPlaneStyleKey = "ludo4pflkdnlslkniu";
 constexpr std::string_view kGameKey = "ludo340uohlnjfdklo";
 
+/// The setup always keeps one seat for a person, so roles without one were not written by it.
+bool hasPerson(const GameStates& game) {
+    return std::ranges::any_of(game, [](const PlayerGameState& seat) { return seat.playerType == PlayerType::Human; });
+}
+
 bool canGoOn(const GameStates& game) {
-    const auto hasWon = [](const PlayerGameState& seat) { return seat.isInPlay() && seat.hasWon(); };
-    return hasEnoughPlayers(game) && std::ranges::none_of(game, hasWon);
+    const auto isWhole = [](const PlayerGameState& seat) {
+        // A plane on the goal is one whose arrival was never finished.
+        const auto isOnGoal = [](PlaneState plane) { return plane.routeIndex == kGoalIndex; };
+        return !seat.isInPlay() || (!seat.hasWon() && std::ranges::none_of(seat.planeStates, isOnGoal));
+    };
+    return hasEnoughPlayers(game) && std::ranges::all_of(game, isWhole);
 }
 
 }  // namespace
@@ -63,7 +72,8 @@ void GameData::readData() {
 
 void GameData::readGameData() {
     const Bytes record = Store::getInstance()->getBytes(kGameKey);
-    const std::optional<GameStates> game = decodeGame(record);
+    std::optional<GameStates> game = decodeGame(record);
+    if (game && !hasPerson(*game)) game.reset();
     if (game) gameStates_ = *game;
     if (haveInCompleteGame_ && game && canGoOn(*game)) return;
 

@@ -75,14 +75,17 @@ GameStates afterRoll(GameStates game, int die) {
     return game;
 }
 
-GameStates afterMove(GameStates game, PlaneId plane, int die) {
-    const FlyRoute route = routeOf(game, plane, die);
-    for (const PlaneId hit : getOtherPlanesAtSamePos(game, plane.color, route.cellIds.back())) {
-        game[hit.color].planeStates[hit.number] = {};
-    }
-    const bool arrives = MapData::isAtRouteTerminal(route.routeIndex);
-    game[plane.color].planeStates[plane.number] = {arrives, arrives ? kInHangar : route.routeIndex};
-    return afterRoll(game, die);
+MoveOutcome outcomeOf(const GameStates& game, PlaneId plane, int die) {
+    MoveOutcome move{.route = routeOf(game, plane, die)};
+    move.hits = getOtherPlanesAtSamePos(game, plane.color, move.route.cellIds.back());
+    move.arrives = MapData::isAtRouteTerminal(move.route.routeIndex);
+
+    GameStates after = game;
+    for (const PlaneId hit : move.hits) after[hit.color].planeStates[hit.number] = {};
+    after[plane.color].planeStates[plane.number] = {move.arrives, move.arrives ? kInHangar : move.route.routeIndex};
+    move.wins = after[plane.color].hasWon();
+    move.after = afterRoll(after, die);
+    return move;
 }
 
 }  // namespace nqludo

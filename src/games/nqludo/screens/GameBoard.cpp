@@ -1,5 +1,6 @@
 #include "games/nqludo/screens/GameBoard.h"
 
+#include "engine/Stage.h"
 #include "engine/scene/Actions.h"
 #include "games/nqludo/data/GameData.h"
 #include "games/nqludo/screens/GameOverLayer.h"
@@ -125,7 +126,7 @@ void GameBoard::letPlayerDoGame() {
 
 void GameBoard::moveToNextPlayer() {
     currentPlayer().setPlayerState(PlayerState::Waiting);
-    currentPlayerIndex_ = (currentPlayerIndex_ + 1) % players_.size();
+    currentPlayerIndex_ = indexOf(currentSeat(afterRoll(describe(), getCurrentDiceNumber())));
 }
 
 void GameBoard::diceOverHandler() {
@@ -139,15 +140,14 @@ void GameBoard::diceOverHandler() {
 
 void GameBoard::moveAirPlaneOfPlayer(AirPlane& plane) {
     const GameStates before = describe();
-    const GameStates after = afterMove(before, plane.getId(), getCurrentDiceNumber());
+    const MoveOutcome move = outcomeOf(before, plane.getId(), getCurrentDiceNumber());
     // A game that has been won could not be continued.
-    snapshotOfMove_ = after[plane.getPlaneColor()].hasWon() ? before : after;
+    snapshotOfMove_ = move.wins ? before : move.after;
 
-    const FlyRoute route = routeOf(before, plane.getId(), getCurrentDiceNumber());
-    if (route.routeIndex == kTakeoffIndex) NqSoundEngine::playGameEffect("res/ludo/sound/effect_launch.mp3");
-    plane.moveToTargetInRoute(route.routeIndex);
-    const auto land = [this, &plane, cellId = route.cellIds.back()] { planeFlyEndHandler(plane, cellId); };
-    plane.runAction(sequence({flightAlong(route, plane.getPosition()), call(land)}));
+    if (move.route.routeIndex == kTakeoffIndex) NqSoundEngine::playGameEffect("res/ludo/sound/effect_launch.mp3");
+    plane.moveToTargetInRoute(move.route.routeIndex);
+    const auto land = [this, &plane, move] { planeFlyEndHandler(plane, move); };
+    plane.runAction(sequence({flightAlong(move.route, plane.getPosition()), call(land)}));
 }
 
 Action GameBoard::flightAlong(const FlyRoute& route, Vec2 from) const {
@@ -165,17 +165,17 @@ Action GameBoard::flightAlong(const FlyRoute& route, Vec2 from) const {
     return sequence(std::move(steps));
 }
 
-void GameBoard::planeFlyEndHandler(AirPlane& plane, int cellId) {
+void GameBoard::planeFlyEndHandler(AirPlane& plane, const MoveOutcome& move) {
     putPlaneUp(plane);
-    if (isPlaneReachTarget(plane)) {
+    if (move.arrives) {
         planeReachTargetHandler(plane);
     } else {
         overlayPlaneHandler(plane);
-        hitOtherPlaneHandler(plane, cellId);
+        hitOtherPlaneHandler(move.hits);
     }
     snapshotOfMove_.reset();
 
-    if (isGameOver()) {
+    if (move.wins) {
         changeGameState(GameState::Over);
     } else {
         currentPlayerPlayDone();
@@ -206,8 +206,7 @@ std::vector<AirPlane*> GameBoard::getSamePlanesAtSamePos(const AirPlane& plane) 
     return planes;
 }
 
-void GameBoard::hitOtherPlaneHandler(const AirPlane& plane, int cellId) {
-    const std::vector<PlaneId> hits = getOtherPlanesAtSamePos(describe(), plane.getPlaneColor(), cellId);
+void GameBoard::hitOtherPlaneHandler(const std::vector<PlaneId>& hits) {
     if (!hits.empty()) NqSoundEngine::playGameEffect("res/ludo/sound/effect_hit.mp3");
     for (const PlaneId hit : hits) {
         AirPlane& other = *planesOf(hit.color)[hit.number];
@@ -221,11 +220,17 @@ void GameBoard::gameOverHandler() {
     GameData::getInstance()->clearGameData();
     auto* result = create<GameOverLayer>(currentPlayer().getPlayerColor());
     GameLogic::getInstance()->gameOverHandler();
+    // The result keeps new touches away only: a finger already on the pause button must not pause a game that is over.
+    Stage::getInstance()->cancelTouches();
     runningScene()->addChild(result);
 }
 
+std::size_t GameBoard::indexOf(GAME_COLOR color) const {
+    return std::ranges::find(players_, color, &Player::getPlayerColor) - players_.begin();
+}
+
 const Player::Planes& GameBoard::planesOf(GAME_COLOR color) const {
-    return (*std::ranges::find(players_, color, &Player::getPlayerColor))->getPlanOfPlayer();
+    return players_[indexOf(color)]->getPlanOfPlayer();
 }
 
 GameStates GameBoard::describe() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Singleton.h"
+#include "games/nqludo/rules/Referee.h"
 #include "games/nqludo/screens/Player.h"
 #include "games/nqludo/screens/RandomDice.h"
 
@@ -18,6 +19,7 @@ public:
 
     /// A new game with the same seats and options.
     void restartGame();
+    bool isUnderWay() const { return gameState_ == GameState::Playing; }
     /// The game as it is to be saved. A move that is under way counts as made, turn and all, unless it would win.
     GameStates getSnapShot() const;
 
@@ -45,17 +47,17 @@ private:
 
     // A move
     engine::Action flightAlong(const FlyRoute& route, engine::Vec2 from) const;
-    void planeFlyEndHandler(AirPlane& plane, int cellId);
+    /// Shows what the rules worked out when the move began.
+    void planeFlyEndHandler(AirPlane& plane, const MoveOutcome& move);
     void putPlaneUp(AirPlane& plane) { plane.setZOrder(++topZOrder_); }
-    static bool isPlaneReachTarget(const AirPlane& plane) { return MapData::isAtRouteTerminal(plane.getRouteIndex()); }
     void planeReachTargetHandler(AirPlane& plane);
     void overlayPlaneHandler(AirPlane& plane);
     std::vector<AirPlane*> getSamePlanesAtSamePos(const AirPlane& plane) const;
-    void hitOtherPlaneHandler(const AirPlane& plane, int cellId);
-    bool isGameOver() const { return currentPlayer().isAllPlaneReachTarget(); }
+    void hitOtherPlaneHandler(const std::vector<PlaneId>& hits);
     void gameOverHandler();
 
     Player& currentPlayer() const { return *players_[currentPlayerIndex_]; }
+    std::size_t indexOf(GAME_COLOR color) const;
     const Player::Planes& planesOf(GAME_COLOR color) const;
     engine::Vec2 hangarPosition(const AirPlane& plane) const { return cellPositions_.at(plane.getAirportNumber()); }
     /// What the planes themselves say, which in the middle of a move is only half of it.

@@ -1,6 +1,5 @@
 #include "games/nqludo/screens/GameLayer.h"
 
-#include "engine/Stage.h"
 #include "games/nqludo/screens/GameBoard.h"
 #include "games/nqludo/screens/HelpLayer.h"
 #include "games/nqludo/screens/PauseLayer.h"
@@ -15,11 +14,6 @@ namespace {
 
 constexpr ButtonStyle kPauseButton{.normal = "btn_pause.png", .glow = "btn_yellow_light.png"};
 constexpr ButtonStyle kHelpButton{.normal = "btn_help.png", .glow = "btn_yellow_light.png"};
-
-/// A button that was pressed before a dialog opened still reports its lift.
-bool isDialogOpen() {
-    return engine::runningScene()->getChildByTag(kPopupTag) != nullptr;
-}
 
 }  // namespace
 
@@ -51,7 +45,6 @@ void GameLayer::restartGame() {
 }
 
 void GameLayer::onPause() {
-    if (isDialogOpen()) return;
     playButtonSound();
     openDialog<PauseLayer>();
     board_->exit();
@@ -59,7 +52,6 @@ void GameLayer::onPause() {
 }
 
 void GameLayer::onHelp() {
-    if (isDialogOpen()) return;
     playButtonSound();
     openDialog<HelpLayer>();
 }

@@ -1,10 +1,15 @@
 #include "games/nqludo/screens/GameScene.h"
 
 #include "games/nqludo/data/GameData.h"
+#include "games/nqludo/screens/GameBoard.h"
 #include "games/nqludo/screens/GameLayer.h"
-#include "shared/NqSoundEngine.h"
+#include "games/nqludo/screens/Resources.h"
 
 namespace nqludo {
+
+GameScene::GameScene()
+    : GameSceneBase("res/ludo/sound/bg.mp3",
+                    {"res/ludo/pic/game.plist", kPromptSheet, "res/ludo/pic/pause.plist", kBackground}) {}
 
 GameScene::~GameScene() {
     GameLayer::releaseInstance();
@@ -12,12 +17,13 @@ GameScene::~GameScene() {
 }
 
 bool GameScene::init() {
-    addChild(GameLayer::getInstance());
-    return true;
+    return GameSceneBase::init(GameLayer::getInstance());
 }
 
-void GameScene::onEnter() {
-    NqSoundEngine::playBGM("res/ludo/sound/bg.mp3", true);
+void GameScene::onQuit() {
+    // As the pause dialog's way home; a game that is won has been cleared already.
+    if (GameBoard::getInstance()->isUnderWay())
+        GameData::getInstance()->saveGameData(GameBoard::getInstance()->getSnapShot());
 }
 
 }  // namespace nqludo

@@ -1,22 +1,17 @@
 // The scene of a game of ludo. It holds the game's pictures, plays its music, and takes its singletons with it.
 #pragma once
 
-#include "engine/scene/Scene.h"
-#include "games/nqludo/screens/Resources.h"
-#include "shared/HeldPictures.h"
+#include "shared/GameSceneBase.h"
 
 namespace nqludo {
 
-class GameScene : public engine::Scene {
+class GameScene : public GameSceneBase {
 public:
+    GameScene();
     ~GameScene() override;
 
     bool init() override;
-
-private:
-    void onEnter() override;
-
-    HeldPictures pictures_{"res/ludo/pic/game.plist", kPromptSheet, "res/ludo/pic/pause.plist", kBackground};
+    void onQuit() override;
 };
 
 }  // namespace nqludo

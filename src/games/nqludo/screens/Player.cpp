@@ -25,10 +25,6 @@ void Player::initData() {
     }
 }
 
-bool Player::isAllPlaneReachTarget() const {
-    return std::ranges::all_of(planes_, [](const AirPlane* plane) { return plane->getReachTarget(); });
-}
-
 void Player::noticePlayerDoGame() {
     playerState_ = PlayerState::Acting;
     if (isAI_) scheduleOnce("shakeDice", kComputerRollDelay, [this] { board_.shakeDice(); });

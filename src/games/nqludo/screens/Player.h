@@ -24,7 +24,6 @@ public:
     PlayerState getPlayerState() const { return playerState_; }
     void setPlayerState(PlayerState state) { playerState_ = state; }
     const Planes& getPlanOfPlayer() const { return planes_; }
-    bool isAllPlaneReachTarget() const;
 
     /// Its turn begins. The computer rolls by itself after a moment.
     void noticePlayerDoGame();

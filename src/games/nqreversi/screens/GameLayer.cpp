@@ -1,19 +1,13 @@
 #include "games/nqreversi/screens/GameLayer.h"
 
-#include "games/nqreversi/screens/GameBoard.h"
-#include "games/nqreversi/screens/HelpLayer.h"
 #include "shared/Layout.h"
 
 namespace nqreversi {
 
-GameLayer::~GameLayer() {
-    GameBoard::releaseInstance();
-}
-
 bool GameLayer::init() {
     constexpr Look kLook{
         .splitLineY = 0.18f, .plateY = 0.085f, .seatIconY = 0.13f, .heads = {"black_chess.png", "white_chess.png"}};
-    return duel::GameLayer::init(GameBoard::getInstance(), kLook);
+    return GameLayerOf::init(kLook);
 }
 
 void GameLayer::addClocks() {
@@ -25,10 +19,6 @@ engine::CharMapLabel* GameLayer::addNamedClock(std::string_view name, float y) {
     const auto* caption = place(background_, anchored(localSprite(name), {0, 0.5f}), {0.07f, y});
     const float captionEnd = caption->getBoundingBox().farCorner().x / background_->getContentSize().width;
     return place(background_, anchored(makeClock(duel::kClockDigits), {0, 0.5f}), {captionEnd + 0.005f, y});
-}
-
-void GameLayer::openHelp() const {
-    openDialog<HelpLayer>();
 }
 
 }  // namespace nqreversi

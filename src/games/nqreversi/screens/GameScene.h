@@ -1,19 +1,17 @@
 // The scene of reversi. The game's singletons end with it, so each visit starts afresh.
 #pragma once
 
-#include "games/duel/GameScene.h"
+#include <array>
+#include <string_view>
+
+#include "games/duel/GameSceneOf.h"
+#include "games/nqreversi/data/GameData.h"
+#include "games/nqreversi/screens/GameLayer.h"
 
 namespace nqreversi {
 
-class GameScene : public duel::GameScene {
-public:
-    GameScene();
-    ~GameScene() override;
+inline constexpr std::array<std::string_view, 1> kOwnPictures{"res/reversi/pic/game.plist"};
 
-    bool init() override;
-
-    /// A scene whose game between two humans is running already.
-    static GameScene* createDoublePlayerGameScene();
-};
+using GameScene = duel::GameSceneOf<GameLayer, GameData, kOwnPictures>;
 
 }  // namespace nqreversi

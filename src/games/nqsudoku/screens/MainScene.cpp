@@ -44,6 +44,11 @@ void MainScene::onEnter() {
     NqSoundEngine::playBGM("res/sudoku/music/bgm.mp3", true);
 }
 
+void MainScene::onQuit() {
+    // As the back key's way out of a level, which keeps it for later.
+    if (GameLayer* game = GameLayer::findInstance()) game->suspendLevel();
+}
+
 void MainScene::pushBackNewLayer(LayerMoveHandler* layer) {
     beginSlide();
     layerStack_.back()->layerMoveUp();

@@ -27,6 +27,7 @@ public:
 
 private:
     void onEnter() override;
+    void onQuit() override;
     void onKeyHandler();
     void beginSlide();
 

@@ -31,6 +31,10 @@ public:
     /// Also saves the game.
     void pauseGame();
     void resumeGame() { setGameState(GAME_STATE::Playing); }
+    /// Cuts the ending of a lost game short, as a touch does.
+    void skipEnding() {
+        if (state_ == GAME_STATE::Ending) setGameState(GAME_STATE::Over);
+    }
     /// Empties the well for a new game. The next piece and the row timer carry over.
     void resetGameBoard();
     /// Sets the pace from the record's level.

@@ -108,16 +108,27 @@ void GameLayer::setNextBlock(TetrisBlock* block) {
     addChild(block);
 }
 
-void GameLayer::onPause() {
-    // A game that is lost must not be saved as one to continue.
-    const GAME_STATE state = board_->getGameState();
-    if (state == GAME_STATE::Ending || state == GAME_STATE::Over) return;
+void GameLayer::keepGame() {
+    // A game that is being lost is over, and goes into the ranking as the ending would take it.
+    board_->skipEnding();
+    if (isLost()) return;
+    board_->pauseGame();
+    GameData::getInstance()->saveData();
+}
 
+void GameLayer::onPause() {
+    if (isLost()) return;
     playClick();
-    if (state == GAME_STATE::Paused) return;
+    if (board_->getGameState() == GAME_STATE::Paused) return;
     openDialog<PauseLayer>();
     board_->pauseGame();
     PlatformHandler::showInterstitial();
+}
+
+bool GameLayer::isLost() const {
+    // A game that is lost must not be saved as one to continue.
+    const GAME_STATE state = board_->getGameState();
+    return state == GAME_STATE::Ending || state == GAME_STATE::Over;
 }
 
 }  // namespace nqtetris

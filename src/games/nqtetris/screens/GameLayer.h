@@ -18,6 +18,8 @@ public:
     void resumeGame();
     /// A new game in the same mode.
     void restartGame();
+    /// Saves the game as the pause dialog's way to the hall does; a game being lost is ended instead.
+    void keepGame();
 
     const GameBoard& getBoard() const { return *board_; }
 
@@ -35,6 +37,7 @@ private:
     void updateGameInfo();
     void setNextBlock(TetrisBlock* block);
     void onPause();
+    bool isLost() const;
 
     GameBoard* board_ = nullptr;
     engine::Vec2 nextBlockCenter_;

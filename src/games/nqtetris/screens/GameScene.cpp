@@ -15,4 +15,8 @@ bool GameScene::init() {
     return true;
 }
 
+void GameScene::onQuit() {
+    GameLayer::getInstance()->keepGame();
+}
+
 }  // namespace nqtetris

@@ -12,6 +12,7 @@ class GameScene : public engine::Scene {
 public:
     ~GameScene() override;
     bool init() override;
+    void onQuit() override;
 
 private:
     HeldPictures pictures_{"res/tetris/pic/game.plist", kBackgroundImage, kWellFrameImage, kWellImage};

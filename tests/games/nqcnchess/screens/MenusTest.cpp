@@ -1,5 +1,6 @@
 // The ways into a game, and what is stored.
 #include "ChessTest.h"
+#include "engine/core/Utf8.h"
 #include "engine/io/Store.h"
 #include "games/nqcnchess/rules/PuzzleTable.h"
 #include "shared/JavaMethods.h"
@@ -123,6 +124,29 @@ TEST_F(ChessMenus, TheLastPuzzleOfTheListIsTheHumansWithRedAndRestartsAsItself) 
     tap("str_restart.png");
     EXPECT_EQ(game().getPosition().zobrist(), puzzle);
     EXPECT_TRUE(showsThePosition());
+}
+
+TEST_F(ChessMenus, TheFiveCharacterNameStaysOnItsPlateLikeTheOthers) {
+    tap("icon_cnchess.png");
+    tap("str_challenge_mode.png");
+    const std::string_view longName = puzzleTable[48].name;
+    for (int drags = 0; drags < 12 && !isShown(longName); ++drags) drag({307, 400}, {307, 700}, 30);
+    wait(3);
+
+    std::vector<ShownNode> names;
+    std::vector<engine::Rect> plates;
+    for (const ShownNode& node : dump()) {
+        if (node.name == "btn_puzzle_nor.png") plates.push_back(node.box);
+        if (engine::decodeUtf8(node.name).size() >= 4 && node.box.size.height > node.box.size.width)
+            names.push_back(node);
+    }
+    const auto plateOf = [&](const ShownNode& name) {
+        return *std::ranges::find_if(plates, [&](engine::Rect plate) { return plate.contains(name.box.center()); });
+    };
+    const auto room = [&](const ShownNode& name) { return plateOf(name).size.height - name.box.size.height; };
+    const auto five = std::ranges::find(names, longName, &ShownNode::name);
+    ASSERT_NE(five, names.end());
+    for (const ShownNode& name : names) EXPECT_GE(room(*five), room(name)) << name.name;
 }
 
 }  // namespace

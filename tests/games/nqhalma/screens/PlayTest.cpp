@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <functional>
+#include <set>
+
 #include "games/nqhalma/StandIn.h"
 #include "games/nqhalma/data/GameData.h"
 #include "games/nqhalma/rules/ComputerPlayer.h"
@@ -192,17 +195,51 @@ TEST_F(HalmaTest, PauseHoldsAMoveAndRestartAbandonsIt) {
     EXPECT_FALSE(GameData::getInstance()->getHaveInCompleteGame()) << "nobody has moved in the new game";
 }
 
-TEST_F(HalmaTest, LeavingAtAnyMomentOfAMoveSavesTheRightSeatOnTurn) {
-    for (int frames = 18; frames < 28; ++frames) {
-        resume(chainAhead());
-        tapCell({6, 6});
-        tapCell({5, 6});
-        for (int frame = 0; frame < frames; ++frame) step();
-        leaveThroughPause();
-        const GameRecord& saved = GameData::getInstance()->getLevelData();
-        const bool hasMoved = saved.seats[0].cells[6] == Cell{5, 6};
-        EXPECT_EQ(saved.curPlayerIndex, hasMoved ? 3 : 0) << frames;
+TEST_F(HalmaTest, LeavingOrClosingAtAnyMomentOfAMoveSavesTheRightSeatOnTurn) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"leaving",
+         [this] {
+             leaveThroughPause();
+             relaunch();
+         }},
+        {"closing", [this] { closeAndRelaunch(); }},
+    };
+    for (const auto& [way, end] : ways) {
+        std::set<bool> outcomes;
+        for (int frames = 18; frames < 28; ++frames) {
+            resume(chainAhead());
+            tapCell({6, 6});
+            tapCell({5, 6});
+            for (int frame = 0; frame < frames; ++frame) step();
+            end();
+            const GameRecord& saved = GameData::getInstance()->getLevelData();
+            const bool hasMoved = saved.seats[0].cells[6] == Cell{5, 6};
+            EXPECT_EQ(saved.curPlayerIndex, hasMoved ? 3 : 0) << way << " after " << frames;
+            outcomes.insert(hasMoved);
+        }
+        EXPECT_EQ(outcomes.size(), 2u) << way << " both before the marble landed and after";
     }
+}
+
+TEST_F(HalmaTest, ClosingTheWindowKeepsTheGameToContinue) {
+    tap("icon_halma.png");
+    tap("Start");
+    tap("btn_close.png");
+    waitForTurn(0);
+    Referee model(GameRecord::newGame({kHuman, kEmpty, kEmpty, kComputer, kEmpty, kEmpty}));
+    const Move move = StandIn(1).chooseMove(model);
+    tapCell(model.getCurPlayer().cells[move.marble]);
+    tapCell(move.path.back());
+    model.moveChess(move);
+    model.turnToNextPlayer();
+    waitForTurn(3);
+
+    closeAndRelaunch();
+    EXPECT_EQ(GameData::getInstance()->getLevelData(), model.getRecord());
+    tap("icon_halma.png");
+    tap("Continue");
+    waitForTurn(3);
+    EXPECT_THAT(cellsShowing("marble_red.png"), UnorderedElementsAreArray(model.getRecord().seats[0].cells));
 }
 
 TEST_F(HalmaTest, LeavingDuringTheDealKeepsTheSavedGame) {

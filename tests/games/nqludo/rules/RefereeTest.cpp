@@ -41,6 +41,8 @@ TEST(Referee, AMoveHitsOnlyWhereItEndsAndPassesTheTurn) {
         {"a six keeps the turn", gameOf({{kGreen, {50}}, {kBlue, {}}}), 6, gameOf({{kGreen, {kHome}}, {kBlue, {}}})},
         {"the turn goes round past empty seats", gameOf({{kYellow, {-1}}, {kRed, {}}}), 1,
          gameOf({{kRed, {}}, {kYellow, {0}}})},
+        {"the turn goes on in seat order", gameOf({{kRed, {-1}}, {kGreen, {}}, {kBlue, {}}}), 1,
+         gameOf({{kBlue, {}}, {kRed, {0}}, {kGreen, {}}})},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(afterMove(test.before, {currentSeat(test.before), 0}, test.die), test.after) << test.what;

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/Random.h"
 #include "games/nqludo/data/GameData.h"
 #include "games/nqludo/rules/Cells.h"
 #include "games/nqludo/rules/Referee.h"
@@ -151,6 +152,9 @@ TEST_F(LudoTest, AButtonHeldWhileADialogOpensDoesNothing) {
         down(button);
         back();
         up(button);
+        wait(0.5);  // a dialog that opened would have come in by now
+        EXPECT_EQ(countShown("pause_frame.png"), 1);
+        EXPECT_FALSE(isShown("btn_help_close.png"));
         back();
         ASSERT_FALSE(isShown("pause_frame.png"));
     }
@@ -160,14 +164,19 @@ TEST_F(LudoTest, AButtonHeldWhileADialogOpensDoesNothing) {
     down(centerOf("btn_pause.png"));
     wait(4);
     up(centerOf("btn_pause.png"));
+    wait(0.5);
     EXPECT_TRUE(isShown("str_prompt_win_en.png"));
     EXPECT_FALSE(isShown("pause_frame.png"));
 }
 
 TEST_F(LudoTest, EachStartOfTheProgramRollsItsOwnNumbers) {
+    // Every process finds the generator in the same state and the program names no seed, so only the seeding at
+    // start-up tells two starts apart. Twelve starts would all roll alike by chance once in some 360 million runs.
+    constexpr int kStarts = 12;
+    settings.seed.reset();
     std::set<int> firstRolls;
-    for (unsigned seed = 1; seed <= 3; ++seed) {
-        settings.seed = seed;
+    for (int start = 0; start < kStarts; ++start) {
+        engine::seedRandom(0);
         resume(gameOf({{kGreen, {}}, {kRed, {}}}));
         tap(kDie);
         firstRolls.insert(GameBoard::getInstance()->getCurrentDiceNumber());

@@ -61,6 +61,38 @@ TEST_F(LudoTest, AMoveUnderWayIsSavedWholeWithTheTurnToMatch) {
     }
 }
 
+TEST_F(LudoTest, ClosingTheWindowKeepsTheGameAsLeavingDoes) {
+    resume(gameOf({{kGreen, {14}}, {kRed, {3}}}));
+    roll(2);
+    tap(cellCenter(13));
+    wait(0.5);
+    closeAndRelaunch();
+    const GameStates saved = gameOf({{kRed, {}}, {kGreen, {16}}});
+    EXPECT_EQ(GameData::getInstance()->getGameStates(), saved);
+
+    openLudo();
+    tap("str_prompt_continue_en.png");
+    EXPECT_TRUE(waitUntil([this] { return isToRoll(kRed); }, 2));
+    EXPECT_EQ(GameBoard::getInstance()->getSnapShot(), saved);
+}
+
+TEST_F(LudoTest, ClosingKeepsNoGameThatIsWonOrGivenUp) {
+    resume(gameOf({{kGreen, {54, kHome, kHome, kHome}}, {kRed, {}}}));
+    play(2, 203);
+    ASSERT_TRUE(isShown("str_prompt_win_en.png"));
+    closeAndRelaunch();
+    EXPECT_FALSE(GameData::getInstance()->getHaveInCompleteGame()) << "won";
+
+    resume(sampleGame());
+    back();
+    wait(0.5);
+    const Vec2 restart = find("pause_restart_str_en.png").value().box.center();
+    down(restart);
+    up(restart);  // the hall is on its way, and the window closes before it comes
+    closeAndRelaunch();
+    EXPECT_FALSE(GameData::getInstance()->getHaveInCompleteGame()) << "given up";
+}
+
 TEST_F(LudoTest, NoFrameOfATurnWouldSaveHalfAMove) {
     const GameStates after = gameOf({{kRed, {}}, {kGreen, {16}}});
     resume(gameOf({{kGreen, {14}}, {kRed, {3}}}));
@@ -81,6 +113,8 @@ TEST_F(LudoTest, ADamagedRecordIsNotOfferedAndANewGameStartsClean) {
         {"no flag", sampleWith(44, 2)},
         {"one player", sampleWith(120, 2)},
         {"already won", encodeGame(gameOf({{kRed, {kHome, kHome, kHome, kHome}}, {kBlue, {7}}}))},
+        {"on the goal but not arrived", sampleWith(56, 56)},
+        {"no person plays", sampleWith(120, 1)},
     };
     for (const auto& [what, record] : cases) {
         SCOPED_TRACE(what);
@@ -91,9 +125,11 @@ TEST_F(LudoTest, ADamagedRecordIsNotOfferedAndANewGameStartsClean) {
         openLudo();
         EXPECT_TRUE(tookErrorAbout(kGameKey));
         EXPECT_TRUE(isShown("btn_setting_start_en.png"));
-        for (const PlayerGameState& seat : GameData::getInstance()->getGameStates()) {
-            EXPECT_EQ(seat.planeStates, PlayerGameState{}.planeStates);
-        }
+        const GameStates& seats = GameData::getInstance()->getGameStates();
+        for (const PlayerGameState& seat : seats) EXPECT_EQ(seat.planeStates, PlayerGameState{}.planeStates);
+        EXPECT_TRUE(std::ranges::any_of(seats, [](const PlayerGameState& seat) {
+            return seat.playerType == PlayerType::Human;
+        })) << "the setup would let the computers play alone";
         back();
         wait(0.3);
     }

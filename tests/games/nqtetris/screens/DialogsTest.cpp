@@ -25,17 +25,22 @@ protected:
         wait(0.6);
     }
 
+    /// Starts a game of rising rows and plays three pieces of it.
+    Sketch playALittle() {
+        start(GAME_MODE::Grow);
+        tap("icon_left.png");
+        tap("icon_down.png");
+        swipe({80, 0});
+        swipe({0, -80});
+        return sketchOf(board().getWell());
+    }
+
     static int countRanked() { return Store::getInstance()->getInt("teriseqsdouoiwnlkl"); }
 };
 
 TEST_F(TetrisDialogs, AGameIsPlayedSavedContinuedAndLost) {
-    start(GAME_MODE::Grow);
+    const Sketch played = playALittle();
     EXPECT_THAT(takeSounds(), Contains("res/tetris/sound/bgm_game.mp3"));
-    tap("icon_left.png");
-    tap("icon_down.png");
-    swipe({80, 0});
-    swipe({0, -80});
-    const Sketch played = sketchOf(board().getWell());
 
     takeHostCalls();
     pause();
@@ -68,6 +73,24 @@ TEST_F(TetrisDialogs, AGameIsPlayedSavedContinuedAndLost) {
     tap("icon_tetris.png");
     wait(0.4);
     EXPECT_TRUE(isShown("str_choose_mode_en.png"));
+}
+
+TEST_F(TetrisDialogs, ClosingTheWindowKeepsTheGameAndEndsALostOne) {
+    const Sketch played = playALittle();
+    closeAndRelaunch();
+    tap("icon_tetris.png");
+    tap("str_choose_continue_game_en.png");
+    ASSERT_TRUE(GameLayer::findInstance()) << "no game to continue";
+    EXPECT_EQ(sketchOf(board().getWell()), played);
+    EXPECT_EQ(record().getGameMode(), GAME_MODE::Grow);
+    EXPECT_TRUE(isShown("40"));
+
+    lose();
+    closeAndRelaunch();
+    EXPECT_EQ(countRanked(), 1);
+    tap("icon_tetris.png");
+    wait(0.4);
+    EXPECT_TRUE(isShown("str_choose_mode_en.png")) << "a lost game is not to be continued";
 }
 
 TEST_F(TetrisDialogs, OptionsTakeEffectAndAreKept) {
