@@ -38,7 +38,7 @@ bool ScreenTest::isInHall() const {
 std::optional<Rect> ScreenTest::locate(std::string_view name) const {
     std::optional<Rect> topmost;
     for (const ShownNode& node : dump()) {
-        if (node.answersTo(name)) topmost = node.box;
+        if (node.name == name) topmost = node.box;
     }
     return topmost;
 }
@@ -61,7 +61,7 @@ void ScreenTest::tap(std::string_view name) {
 
 int ScreenTest::countShown(std::string_view name) const {
     const auto nodes = dump();
-    return std::count_if(nodes.begin(), nodes.end(), [name](const ShownNode& node) { return node.answersTo(name); });
+    return std::count_if(nodes.begin(), nodes.end(), [name](const ShownNode& node) { return node.name == name; });
 }
 
 int ScreenTest::takeHostCallCount(std::string_view method) {

@@ -22,7 +22,8 @@ protected:
 
     using Harness::tap;
     /// Taps the topmost visible sprite or label of that name, once any dialog's entrance is over. It fails the test if
-    /// there is none. A caption may be named without its "_en".
+    /// there is none. Names are matched exactly, so that a picture in the wrong language is not taken for the right
+    /// one.
     void tap(std::string_view name);
     bool isShown(std::string_view name) const { return locate(name).has_value(); }
     int countShown(std::string_view name) const;

@@ -58,11 +58,11 @@ TEST_F(Hall, FromTheLogoThroughTabsScrollingAndTheSoundSwitch) {
     EXPECT_EQ(shownGames(), "gomoku halma ludo reversi cnchess tetris sudoku ");
     EXPECT_FALSE(isShown("freegold_icon.png") || isShown("btn_more.png") || isShown("btn_share.png"));
 
-    tap("btnstr_casual.png");
+    tap("btnstr_casual_en.png");
     EXPECT_EQ(shownGames(), "tetris sudoku ");
     EXPECT_EQ(countShown("hall_line.png"), 2);
-    tap("btnstr_chess.png");
-    tap("btnstr_chess.png");
+    tap("btnstr_chess_en.png");
+    tap("btnstr_chess_en.png");
     EXPECT_EQ(shownGames(), "gomoku halma ludo reversi cnchess ");
     EXPECT_EQ(countShown("btn_toggle_down.png"), 1);
 

@@ -7,15 +7,10 @@
 
 #include "engine/audio/Audio.h"
 #include "host/desktop/DesktopHost.h"
-#include "shared/Texts.h"
 
 using namespace engine;
 using Seconds = std::chrono::duration<double>;
 using SteadyClock = std::chrono::steady_clock;
-
-bool ShownNode::answersTo(std::string_view wanted) const {
-    return name == wanted || (wanted.ends_with(".png") && name == localImage(wanted));
-}
 
 Runtime::Settings Harness::defaultSettings() {
     return {.resourceRoot = KORVELLO_RESOURCE_ROOT, .seed = 1, .virtualTime = kFixedNoon};

@@ -18,9 +18,6 @@
 struct ShownNode {
     std::string name;  ///< A frame name, a file path or a text.
     engine::Rect box;  ///< In the window's design units.
-
-    /// Whether it has that name, or is the interface language's form of the picture of that name.
-    bool answersTo(std::string_view wanted) const;
 };
 
 class Harness {

@@ -13,12 +13,15 @@ constexpr int kMostTaps = 12;
 constexpr int kPatientTaps = 100;
 constexpr double kSettleSeconds = 1.5;
 
+/// A route names a caption by its plain picture or its text key, so that it leads the same way in every language.
+bool isCaption(const ShownNode& node, std::string_view name) {
+    return name.ends_with(".png") ? node.name == name || node.name == localImage(name) : node.name == localText(name);
+}
+
 bool tapTopmost(Harness& harness, const std::vector<std::string_view>& buttons) {
     std::optional<engine::Vec2> topmost;
     for (const ShownNode& node : harness.dump()) {
-        const auto isIt = [&node](std::string_view name) {
-            return name.ends_with(".png") ? node.answersTo(name) : node.name == localText(name);
-        };
+        const auto isIt = [&node](std::string_view name) { return isCaption(node, name); };
         if (std::ranges::any_of(buttons, isIt)) topmost = node.box.center();
     }
     if (topmost) harness.tap(*topmost);

@@ -1,6 +1,8 @@
 // Plays gomoku or reversi by touches, from the hall on.
 #pragma once
 
+#include <fmt/core.h>
+
 #include "engine/core/Random.h"
 #include "games/duel/GameBoard.h"
 #include "games/duel/Sounds.h"
@@ -52,7 +54,7 @@ protected:
 
     void openSettings() {
         tap(twin.icon);
-        tap("str_single.png");
+        tap("str_single_en.png");
     }
 
     /// Taps the radio button on the right of a text.
@@ -69,7 +71,7 @@ protected:
 
     void startAlone() {
         openSettings();
-        tap("chess_sure_btn.png");
+        tap("chess_sure_btn_en.png");
     }
 
     /// Starts a game alone, whose spinner is going to turn by `degrees`.
@@ -81,12 +83,13 @@ protected:
             engine::seedRandom(++seed);
         } while (engine::randomInt(720, 1080) != degrees);
         engine::seedRandom(seed);
-        tap("chess_sure_btn.png");
+        tap("chess_sure_btn_en.png");
     }
 
-    void startTwoPlayers() {
+    /// `suffix` is that of the interface language's captions.
+    void startTwoPlayers(std::string_view suffix = "_en") {
         tap(twin.icon);
-        tap("str_double.png");
+        tap(fmt::format("str_double{}.png", suffix));
     }
 
     bool isHumanOnMove() const {
@@ -127,12 +130,12 @@ protected:
 
     void restartThroughPause() {
         back();
-        tap("str_restart.png");
+        tap("str_restart_en.png");
     }
 
     void leaveThroughPause() {
         back();
-        tap("str_home.png");
+        tap("str_home_en.png");
         ASSERT_TRUE(isInHall());
     }
 

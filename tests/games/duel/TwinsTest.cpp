@@ -1,5 +1,7 @@
 // What gomoku and reversi have in common, tried in both.
 
+#include <fmt/core.h>
+
 #include "engine/io/Store.h"
 #include "games/duel/DuelTest.h"
 #include "shared/NqTextureManager.h"
@@ -56,7 +58,7 @@ TEST_P(TwinsTest, SettingsAreStoredByConfirmingAndOnlySo) {
     EXPECT_THAT(chosen(), ElementsAre("Easy", "Player first"));
     choose("Hard");
     choose("Random");
-    tap("chess_sure_btn.png");
+    tap("chess_sure_btn_en.png");
 
     relaunch();
     EXPECT_EQ(stored(twin.levelKey), "2");
@@ -81,7 +83,7 @@ TEST_P(TwinsTest, TheSpinnerGivesBlackToTheHumanInTheRightHalf) {
         startSpinner(degrees);
         EXPECT_THAT(takeSounds(), IsSupersetOf({kSpinSound, kGameMusic}));
         wait(3.7);
-        EXPECT_TRUE(isShown(isHumanFirst ? "str_player_first.png" : "str_ai_first.png"));
+        EXPECT_TRUE(isShown(isHumanFirst ? "str_player_first_en.png" : "str_ai_first_en.png"));
         EXPECT_EQ(board().getGameState(), GameState::NotStarted);
 
         wait(0.3);
@@ -139,16 +141,16 @@ TEST_P(TwinsTest, PauseStopsTheClocksAndHelpDoesNot) {
     EXPECT_EQ(takeInterstitialCount(), 1);
     wait(30);
     tap(Vec2{375, 900});  // on the panel
-    EXPECT_TRUE(isShown("str_continue.png"));
+    EXPECT_TRUE(isShown("str_continue_en.png"));
     tap(Vec2{20, 667});  // beside it
-    EXPECT_FALSE(isShown("str_continue.png"));
+    EXPECT_FALSE(isShown("str_continue_en.png"));
     EXPECT_NEAR(board().getGameTime(), 2.5, 0.2);
 
     tap("icon_help.png");
     wait(60);
     EXPECT_TRUE(isShown("01:01") || isShown("01:02"));
     back();
-    EXPECT_FALSE(isShown("str_help.png"));
+    EXPECT_FALSE(isShown("str_help_en.png"));
 
     play(twin.opening);
     ASSERT_TRUE(awaitHuman());
@@ -157,22 +159,33 @@ TEST_P(TwinsTest, PauseStopsTheClocksAndHelpDoesNot) {
 }
 
 TEST_P(TwinsTest, HelpTurnsThroughAllItsPagesInBothLanguages) {
-    for (const Language language : {Language::English, Language::Chinese}) {
+    // Each language's pictures, and never the other's.
+    const struct {
+        Language language;
+        std::string_view suffix;
+        std::string_view otherSuffix;
+    } cases[] = {{Language::English, "_en", ""}, {Language::Chinese, "", "_en"}};
+    for (const auto& [language, suffix, otherSuffix] : cases) {
+        SCOPED_TRACE(suffix);
         settings.language = language;
         relaunch();
-        startTwoPlayers();
+        startTwoPlayers(suffix);
         tap("icon_help.png");
-        const auto turn = [this](std::string_view arrow, int page) {
+        const std::string title = fmt::format("str_help{}.png", suffix);
+        EXPECT_TRUE(isShown(title));
+        EXPECT_FALSE(isShown(fmt::format("str_help{}.png", otherSuffix)));
+        const auto turn = [&](std::string_view arrow, int page) {
             tap(arrow);
             wait(1);
-            EXPECT_TRUE(isShown("help_page_" + std::to_string(page) + ".png")) << page;
+            EXPECT_TRUE(isShown(fmt::format("help_page_{}{}.png", page, suffix))) << page;
+            EXPECT_FALSE(isShown(fmt::format("help_page_{}{}.png", page, otherSuffix))) << page;
         };
         turn("help_array_left_nor.png", 1);
         for (int page = 2; page <= twin.helpPages; ++page) turn("help_array_right_nor.png", page);
         turn("help_array_right_nor.png", twin.helpPages);
         turn("help_array_left_nor.png", twin.helpPages - 1);
         tap("btn_help_close.png");
-        EXPECT_FALSE(isShown("str_help.png"));
+        EXPECT_FALSE(isShown(title));
     }
 }
 

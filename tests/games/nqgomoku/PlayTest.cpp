@@ -59,7 +59,7 @@ TEST_F(GomokuTest, TwoPlayToFiveAndGoHome) {
     EXPECT_EQ(takeInterstitialCount(), 2);
 
     back();
-    EXPECT_TRUE(isShown("str_continue.png")) << "the back key is the game screen's";
+    EXPECT_TRUE(isShown("str_continue_en.png")) << "the back key is the game screen's";
     back();
     tap("icon_home.png");
     EXPECT_TRUE(isInHall());
@@ -78,7 +78,7 @@ TEST_F(GomokuTest, ClosingTheWindowKeepsNothingNew) {
     before.erase(startCount);
     EXPECT_EQ(after, before);
     tap(twin.icon);
-    EXPECT_TRUE(isShown("str_double.png")) << "the menu, as ever";
+    EXPECT_TRUE(isShown("str_double_en.png")) << "the menu, as ever";
 }
 
 TEST_F(GomokuTest, AHumanWhoWinsWithWhiteHearsTheWinningSound) {
@@ -121,7 +121,7 @@ TEST_F(GomokuTest, ATapPicksTheNearestPointOrIsRefused) {
 TEST_F(GomokuTest, UndoTakesBackAStoneOfEachSide) {
     startSpinner(kAngleForWhite);
     ASSERT_TRUE(awaitHuman());
-    tap("str_undo.png");
+    tap("str_undo_en.png");
     EXPECT_EQ(takeSounds().back(), kWrongSound);
 
     const auto playAndLook = [this] {
@@ -130,7 +130,7 @@ TEST_F(GomokuTest, UndoTakesBackAStoneOfEachSide) {
         return find("black_chess_light.png").value().box;
     };
     const engine::Rect answer = playAndLook();
-    tap("str_undo.png");
+    tap("str_undo_en.png");
     EXPECT_EQ(countPieces(), 1);
     EXPECT_TRUE(isShownOn({6, 6}, "black_chess_light.png"));
     EXPECT_TRUE(isShown("1") && isShown("0")) << "the counts";
@@ -145,9 +145,9 @@ TEST_F(GomokuTest, DrawAndResignEndTheGameAtOnce) {
         const char* sound;
         int reports;
     } cases[] = {
-        {0, "str_lose.png", "str_white_win.png", kWinSound, 1},
-        {1, "str_lose.png", "str_black_win.png", kWinSound, 1},
-        {1, "str_sum.png", "str_tie.png", kLoseSound, 2},
+        {0, "str_lose_en.png", "str_white_win.png", kWinSound, 1},
+        {1, "str_lose_en.png", "str_black_win.png", kWinSound, 1},
+        {1, "str_sum_en.png", "str_tie.png", kLoseSound, 2},
     };
     startTwoPlayers();
     for (const auto& [stones, button, title, sound, reports] : cases) {
@@ -176,7 +176,7 @@ TEST_F(GomokuTest, NobodyResignsForTheComputer) {
 
 TEST_F(GomokuTest, TheButtonsWaitForTheGameToStart) {
     startSpinner(800);
-    for (const char* button : {"str_undo.png", "str_sum.png", "str_lose.png"}) tap(button);
+    for (const char* button : {"str_undo_en.png", "str_sum_en.png", "str_lose_en.png"}) tap(button);
     EXPECT_EQ(board().getGameState(), GameState::NotStarted);
     EXPECT_THAT(takeSounds(), Not(Contains(kWrongSound)));
 }
@@ -184,7 +184,7 @@ TEST_F(GomokuTest, TheButtonsWaitForTheGameToStart) {
 TEST_F(GomokuTest, ADecidedGameYieldsOnlyToARestartWhichCancelsItsResult) {
     startTwoPlayers();
     playFiveForWhite();
-    for (const char* button : {"str_undo.png", "str_sum.png", "str_lose.png"}) tap(button);
+    for (const char* button : {"str_undo_en.png", "str_sum_en.png", "str_lose_en.png"}) tap(button);
     EXPECT_EQ(countPieces(), 10);
     restartThroughPause();
     wait(3);

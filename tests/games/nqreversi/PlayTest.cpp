@@ -103,7 +103,7 @@ TEST_F(ReversiTest, TheLevelSetsTheThinkTimeAndAPauseDoesNotStopTheComputer) {
     for (const auto& [level, seconds] : {std::pair{"Hard", 10}, {"Normal", 3}, {"Easy", 1}}) {
         openSettings();
         choose(level);
-        tap("chess_sure_btn.png");
+        tap("chess_sure_btn_en.png");
         EXPECT_EQ(position().getMaxThinkTime(), seconds);
 
         play({2, 3});
@@ -119,7 +119,7 @@ TEST_F(ReversiTest, TheLevelSetsTheThinkTimeAndAPauseDoesNotStopTheComputer) {
         ASSERT_TRUE(liveUntil([this] { return countPieces() == 6; }));
         wait(1);
         EXPECT_FALSE(isHumanOnMove());
-        tap("str_continue.png");
+        tap("str_continue_en.png");
         EXPECT_TRUE(awaitHuman());
         leaveThroughPause();
     }

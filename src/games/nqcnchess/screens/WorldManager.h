@@ -28,6 +28,8 @@ public:
     int getMoveCount() const { return pos_.moveCount(); }
     /// Whether red is at the bottom of the board, which against the computer is the human's side.
     bool getgetOffensive() const { return bottomSide_ == Red; }
+    /// How many records of the opening book this game has loaded.
+    int getBookSize() const { return book_ ? book_->bookSize() : 0; }
     /// Puts black at the bottom, for this game and those that follow it in the scene.
     void giveFirst();
 

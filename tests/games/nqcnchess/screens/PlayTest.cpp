@@ -1,7 +1,12 @@
 // Games from the first tap to the result.
+#include <cstring>
+#include <fstream>
+
 #include "ChessTest.h"
 #include "engine/io/Store.h"
 #include "games/nqcnchess/data/GameData.h"
+#include "games/nqcnchess/rules/OpeningBook.h"
+#include "games/nqcnchess/rules/Positions.h"
 #include "shared/JavaMethods.h"
 #include "shared/StoredNumbers.h"
 
@@ -221,6 +226,42 @@ TEST_F(ChessPlay, RestartingLeavingAndQuittingDoNotWaitForTheComputer) {
     start(kAgainstComputer);
     pauseWhileItThinks();
     relaunch();
+}
+
+TEST_F(ChessPlay, TheComputerPlaysFromTheBookAmongTheResources) {
+    // The book's records as the resources hold them, read apart from the game.
+    std::ifstream file(settings.resourceRoot + "/BOOK.DAT", std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    std::vector<BookRecord> book(bytes.size() / sizeof(BookRecord));
+    std::memcpy(book.data(), bytes.data(), book.size() * sizeof(BookRecord));
+    ASSERT_GE(book.size(), 500u) << "the resources hold the book";
+    // Whether the book holds `move` for the position, or else its mirror for the mirrored position.
+    const auto isBookMove = [&book](const PositionStruct& position, Move move) {
+        for (const auto& [lock, reply] : {std::pair(position.zobrist().lock1, move),
+                                          std::pair(position.Mirror().zobrist().lock1, mirroredMove(move))}) {
+            const auto isOfPosition = [lock](const BookRecord& record) { return record.lock == lock; };
+            if (std::ranges::any_of(book, isOfPosition)) {
+                return std::ranges::any_of(book, [&](const BookRecord& record) {
+                    return isOfPosition(record) && record.move == reply && record.weight > 0;
+                });
+            }
+        }
+        return false;
+    };
+
+    start(kAgainstComputer);
+    EXPECT_EQ(game().getBookSize(), static_cast<int>(book.size()));
+    play("C2=5");
+    EXPECT_TRUE(isBookMove(opening("C2=5"), game().getPosition().lastMove().move)) << "black's answer";
+
+    // A new start, and a new game, with the computer on red: the book is read again, and it opens from it.
+    relaunch();
+    start(kAgainstComputer);
+    tap("str_givefirst.png");
+    awaitTurn();
+    ASSERT_EQ(game().getMoveCount(), 2);
+    EXPECT_TRUE(isBookMove(opening(), game().getPosition().lastMove().move)) << "red's opening";
+    EXPECT_EQ(game().getBookSize(), static_cast<int>(book.size()));
 }
 
 }  // namespace

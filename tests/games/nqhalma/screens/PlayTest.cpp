@@ -63,7 +63,7 @@ TEST_F(HalmaTest, AGameIsSetUpPlayedSavedResumedAndFinished) {
     EXPECT_EQ(GameData::getInstance()->getLevelData(), model.getRecord());
     tap("icon_halma.png");
     tap("Continue");
-    EXPECT_FALSE(isShown("title_help.png")) << "the help opens by itself only until it has been closed";
+    EXPECT_FALSE(isShown("title_help_en.png")) << "the help opens by itself only until it has been closed";
     waitForTurn(0);
     EXPECT_THAT(cellsShowing("marble_green.png"), UnorderedElementsAreArray(model.getRecord().seats[3].cells));
     step();
@@ -85,7 +85,7 @@ TEST_F(HalmaTest, AGameIsSetUpPlayedSavedResumedAndFinished) {
     tap("Home");
     relaunch();
     tap("icon_halma.png");
-    EXPECT_TRUE(isShown("title_setting.png"));
+    EXPECT_TRUE(isShown("title_setting_en.png"));
 }
 
 TEST_F(HalmaTest, SetupNeedsAHumanAndTwoSeats) {
@@ -93,18 +93,19 @@ TEST_F(HalmaTest, SetupNeedsAHumanAndTwoSeats) {
         return std::ranges::count(takeHostCalls(), HostCall{"showToast", {localText(key)}}) == 1;
     };
     tap("icon_halma.png");
-    tap("game_player_red.png");
+    tap("game_player_red_en.png");
     EXPECT_TRUE(tookToast("least_one_player"));
-    EXPECT_TRUE(isShown("game_player_red.png"));
+    EXPECT_TRUE(isShown("game_player_red_en.png"));
 
-    tap("game_ai_green.png");
+    tap("game_ai_green_en.png");
     takeSounds();
     tap("Start");
     EXPECT_TRUE(tookToast("player_not_enough"));
     EXPECT_THAT(takeSounds(), Contains(kWrongSound));
     EXPECT_TRUE(isInHall());
 
-    for (const char* seat : {"game_none_blue.png", "game_player_red.png", "game_ai_red.png", "game_none_yellow.png"}) {
+    for (const char* seat :
+         {"game_none_blue_en.png", "game_player_red_en.png", "game_ai_red_en.png", "game_none_yellow_en.png"}) {
         tap(seat);
     }
     tap("Start");
@@ -258,7 +259,7 @@ TEST_F(HalmaTest, JustAfterTheEndNothingIsSavedAndARestartShowsNoResult) {
         resume(game);
         tapCell({8, 12});
         tapCell({9, 13});
-        ASSERT_TRUE(waitUntil([this] { return isShown("icon_win_1.png"); }, 1));
+        ASSERT_TRUE(waitUntil([this] { return isShown("icon_win_1_en.png"); }, 1));
     };
     for (const double seconds : {0.0, 0.3}) {
         finish();
@@ -272,22 +273,23 @@ TEST_F(HalmaTest, JustAfterTheEndNothingIsSavedAndARestartShowsNoResult) {
     back();
     tap("btn_restart.png");
     waitForTurn(0);
-    EXPECT_FALSE(isShown("title_rank.png") || isShown("icon_win_1.png"));
+    EXPECT_FALSE(isShown("title_rank_en.png") || isShown("icon_win_1_en.png"));
 }
 
 TEST_F(HalmaTest, TheResultOpensOverTheHelpAndTakesTheBackKeyFirst) {
     GameRecord game = lastSteps(kHuman, kHuman);
     game.seats[3] = {kHuman, 1, 39, kCamps[0]};
     resume(game);
-    EXPECT_TRUE(isShown("icon_win_1.png") && isShown("39 moves"));
+    EXPECT_TRUE(isShown("icon_win_1_en.png") && isShown("39 moves"));
     tapCell({8, 12});
     tapCell({9, 13});
     tap("btn_help.png");
     ASSERT_TRUE(waitUntil([this] { return isShown("rank_2.png"); }, 2));
+    EXPECT_TRUE(isShown("title_rank_en.png"));
 
     back();
-    EXPECT_FALSE(isShown("title_rank.png"));
-    EXPECT_TRUE(isShown("title_help.png"));
+    EXPECT_FALSE(isShown("title_rank_en.png"));
+    EXPECT_TRUE(isShown("title_help_en.png") && isShown("help_page_1_en.png"));
     waitForTurn(0);
     EXPECT_THAT(cellsShowing("marble_green.png"), UnorderedElementsAreArray(kCamps[3]));
 }

@@ -39,7 +39,7 @@ TEST_F(HalmaTest, TheSavedGameHasItsStoredFormAndRestartForgetsIt) {
 
     tap("icon_halma.png");
     tap("Restart");
-    EXPECT_TRUE(isShown("game_ai_yellow.png"));
+    EXPECT_TRUE(isShown("game_ai_yellow_en.png"));
     relaunch();
     EXPECT_FALSE(GameData::getInstance()->getHaveInCompleteGame());
     EXPECT_EQ(GameData::getInstance()->getLevelData(), GameRecord::newGame(game.getPlayerTypes()));

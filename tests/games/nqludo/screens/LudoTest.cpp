@@ -21,13 +21,13 @@ void LudoTest::resume(const GameStates& game) {
     GameData::getInstance()->saveGameData(game);
     relaunch();
     openLudo();
-    tap("str_prompt_continue.png");
+    tap("str_prompt_continue_en.png");
     waitForNextTurn();
 }
 
 GameStates LudoTest::saveAndRelaunch() {
     back();
-    tap("pause_home_str.png");
+    tap("pause_home_str_en.png");
     EXPECT_TRUE(isInHall());
     relaunch();
     EXPECT_TRUE(GameData::getInstance()->getHaveInCompleteGame());
@@ -71,7 +71,8 @@ void LudoTest::tapTogether(Vec2 first, Vec2 second) {
 }
 
 bool LudoTest::isToRoll(GAME_COLOR color) const {
-    return isShown(colorFrame("str_roll", color));
+    std::string prompt = colorFrame("str_roll", color);
+    return isShown(prompt.insert(prompt.rfind('.'), "_en"));
 }
 
 Vec2 LudoTest::cellCenter(int cellId) const {
@@ -106,7 +107,7 @@ bool LudoTest::isDieWaiting() const {
 }
 
 void LudoTest::waitForNextTurn() {
-    ASSERT_TRUE(waitUntil([this] { return isDieWaiting() || isShown("str_prompt_win.png"); }, 8));
+    ASSERT_TRUE(waitUntil([this] { return isDieWaiting() || isShown("str_prompt_win_en.png"); }, 8));
 }
 
 }  // namespace nqludo

@@ -23,7 +23,7 @@ TEST_F(LudoTest, AGameIsSetUpPlayedSavedResumedAndWon) {
     openLudo();
     tap({312, 587});  // 2, 4 or 6
     tap("plane_2.png");
-    tap("btn_setting_start.png");
+    tap("btn_setting_start_en.png");
     ASSERT_EQ(countShown("game_plane_2_2.png"), 4) << "yellow's planes, in the chosen style";
     EXPECT_THAT(takeSounds(), Contains("res/ludo/sound/bg.mp3"));
 
@@ -50,13 +50,13 @@ TEST_F(LudoTest, AGameIsSetUpPlayedSavedResumedAndWon) {
     tap("btn_pause.png");
     EXPECT_EQ(takeHostCallCount("showInterstitialByAdShowType"), 1);
     wait(3);
-    tap("pause_home_str.png");
+    tap("pause_home_str_en.png");
     wait(3);
     EXPECT_THAT(takeEffects(), ElementsAre("button", "button"));
 
     relaunch();
     openLudo();
-    tap("str_prompt_continue.png");
+    tap("str_prompt_continue_en.png");
     EXPECT_EQ(GameBoard::getInstance()->getSnapShot(), gameOf({{kYellow, {}, kComputer}, {kGreen, {3, 30}}}));
     EXPECT_THAT(planesOn(29, kGreen), SizeIs(1));
 
@@ -76,10 +76,10 @@ TEST_F(LudoTest, AGameIsSetUpPlayedSavedResumedAndWon) {
     EXPECT_THAT(takeEffects(), Contains("win"));
     EXPECT_EQ(takeHostCallCount("showInterstitialByAdShowType"), 2) << "the dialog and the board each report the end";
 
-    tap("str_prompt_home.png");
+    tap("str_prompt_home_en.png");
     relaunch();
     openLudo();
-    EXPECT_TRUE(isShown("btn_setting_start.png"));
+    EXPECT_TRUE(isShown("btn_setting_start_en.png"));
     EXPECT_EQ(GameData::getInstance()->getFlyNumber(), FlyNumber::Even);
 }
 
@@ -165,7 +165,7 @@ TEST_F(LudoTest, AButtonHeldWhileADialogOpensDoesNothing) {
     wait(4);
     up(centerOf("btn_pause.png"));
     wait(0.5);
-    EXPECT_TRUE(isShown("str_prompt_win.png"));
+    EXPECT_TRUE(isShown("str_prompt_win_en.png"));
     EXPECT_FALSE(isShown("pause_frame.png"));
 }
 
@@ -197,14 +197,14 @@ TEST_F(LudoTest, TheComputerWaitsOutAPauseButPlaysOnUnderTheHelp) {
     for (int taps = 0; taps < 4; ++taps) tap("help_array_right.png");
     wait(3);
     EXPECT_NEAR(find("help_page_4_en.png").value_or(ShownNode{}).box.center().x, 375, 1);
-    ASSERT_TRUE(isShown("str_prompt_win.png"));
+    ASSERT_TRUE(isShown("str_prompt_win_en.png"));
 
     // The back key goes to the result first, and starts a new game with the first seat.
     back();
-    EXPECT_FALSE(isShown("str_prompt_win.png"));
+    EXPECT_FALSE(isShown("str_prompt_win_en.png"));
     back();
     wait(0.2);
-    EXPECT_FALSE(isShown("str_help.png"));
+    EXPECT_FALSE(isShown("str_help_en.png"));
     EXPECT_EQ(GameBoard::getInstance()->getSnapShot(), gameOf({{kRed, {}}, {kYellow, {}, kComputer}}));
     play(1, hangarCell(kRed, 3));
     EXPECT_THAT(planesOn(takeoffCell(kRed), kRed), SizeIs(1));

@@ -4,7 +4,6 @@
 #include "games/nqludo/screens/GameBoard.h"
 #include "games/nqludo/screens/LudoTest.h"
 #include "shared/StoredNumbers.h"
-#include "shared/Texts.h"
 
 using namespace engine;
 
@@ -72,7 +71,7 @@ TEST_F(LudoTest, ClosingTheWindowKeepsTheGameAsLeavingDoes) {
     EXPECT_EQ(GameData::getInstance()->getGameStates(), saved);
 
     openLudo();
-    tap("str_prompt_continue.png");
+    tap("str_prompt_continue_en.png");
     EXPECT_TRUE(waitUntil([this] { return isToRoll(kRed); }, 2));
     EXPECT_EQ(GameBoard::getInstance()->getSnapShot(), saved);
 }
@@ -80,14 +79,14 @@ TEST_F(LudoTest, ClosingTheWindowKeepsTheGameAsLeavingDoes) {
 TEST_F(LudoTest, ClosingKeepsNoGameThatIsWonOrGivenUp) {
     resume(gameOf({{kGreen, {54, kHome, kHome, kHome}}, {kRed, {}}}));
     play(2, 203);
-    ASSERT_TRUE(isShown("str_prompt_win.png"));
+    ASSERT_TRUE(isShown("str_prompt_win_en.png"));
     closeAndRelaunch();
     EXPECT_FALSE(GameData::getInstance()->getHaveInCompleteGame()) << "won";
 
     resume(sampleGame());
     back();
     wait(0.5);
-    const Vec2 restart = find(localImage("pause_restart_str.png")).value().box.center();
+    const Vec2 restart = find("pause_restart_str_en.png").value().box.center();
     down(restart);
     up(restart);  // the hall is on its way, and the window closes before it comes
     closeAndRelaunch();
@@ -125,7 +124,7 @@ TEST_F(LudoTest, ADamagedRecordIsNotOfferedAndANewGameStartsClean) {
 
         openLudo();
         EXPECT_TRUE(tookErrorAbout(kGameKey));
-        EXPECT_TRUE(isShown("btn_setting_start.png"));
+        EXPECT_TRUE(isShown("btn_setting_start_en.png"));
         const GameStates& seats = GameData::getInstance()->getGameStates();
         for (const PlayerGameState& seat : seats) EXPECT_EQ(seat.planeStates, PlayerGameState{}.planeStates);
         EXPECT_TRUE(std::ranges::any_of(seats, [](const PlayerGameState& seat) {
@@ -156,7 +155,7 @@ TEST_F(LudoTest, OptionsOutOfRangeReadAsTheirDefaultsAndTheGameIsKept) {
     openLudo();
     EXPECT_TRUE(tookErrorAbout(kFlyNumberKey));
     EXPECT_TRUE(tookErrorAbout(kPlaneStyleKey));
-    tap("str_prompt_continue.png");
+    tap("str_prompt_continue_en.png");
     play(1, 300);
     EXPECT_EQ(planesOn(100, kGreen).size(), 1);
     EXPECT_THAT(planesOn(16, kRed), testing::ElementsAre(std::pair(-5, 5), std::pair(5, -5))) << "a restored stack";

@@ -12,19 +12,19 @@ TEST_F(LudoTest, AGameNeedsAPersonAndTwoSeats) {
     EXPECT_EQ(takeHostCallCount("showToast"), 1);
     EXPECT_FALSE(isShown("icon_ai_green.png"));
     tap("icon_ai_yellow.png");
-    tap("btn_setting_start.png");
+    tap("btn_setting_start_en.png");
     EXPECT_THAT(takeEffects(), ElementsAre("alert", "button", "button", "alert"));
 
     // The refused choices are still there when the dialog is opened again.
     back();
     wait(0.3);
-    EXPECT_FALSE(isShown("btn_setting_start.png"));
+    EXPECT_FALSE(isShown("btn_setting_start_en.png"));
     openLudo();
     EXPECT_TRUE(isShown("icon_x_yellow.png"));
 
     tap("icon_x_blue.png");
     tap("setting_player_green.png");
-    tap("btn_setting_start.png");
+    tap("btn_setting_start_en.png");
     letComputerRoll(2);
     EXPECT_TRUE(isToRoll(kBlue));
 }
@@ -33,11 +33,11 @@ TEST_F(LudoTest, RestartingFromThePauseSetsUpAFreshGameWithTheSameChoices) {
     GameData::getInstance()->setPlaneStyle(PlaneStyle::Paper);
     resume(gameOf({{kBlue, {9, kHome}}, {kRed, {20}, PlayerType::Computer}}));
     back();
-    tap("pause_restart_str.png");
+    tap("pause_restart_str_en.png");
     ASSERT_TRUE(isInHall());
     EXPECT_FALSE(GameData::getInstance()->getHaveInCompleteGame());
 
-    tap("btn_setting_start.png");
+    tap("btn_setting_start_en.png");
     EXPECT_EQ(countShown("game_plane_3_3.png"), 4);
     EXPECT_EQ(saveAndRelaunch(), gameOf({{kRed, {}, PlayerType::Computer}, {kBlue, {}}}));
 }
@@ -47,12 +47,12 @@ TEST_F(LudoTest, TheBackKeyKeepsTheSavedGameAndANewGameDropsIt) {
     openLudo();
     back();
     openLudo();
-    tap("str_prompt_restart.png");
+    tap("str_prompt_restart_en.png");
     wait(0.3);
-    EXPECT_TRUE(isShown("btn_setting_start.png"));
+    EXPECT_TRUE(isShown("btn_setting_start_en.png"));
     relaunch();
     openLudo();
-    EXPECT_FALSE(isShown("str_prompt_continue.png"));
+    EXPECT_FALSE(isShown("str_prompt_continue_en.png"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ protected:
 
     void openOptions() {
         pause();
-        tap("str_setting.png");
+        tap("str_setting_en.png");
         wait(0.6);
     }
 
@@ -50,7 +50,7 @@ TEST_F(TetrisDialogs, AGameIsPlayedSavedContinuedAndLost) {
 
     relaunch();
     tap("icon_tetris.png");
-    tap("str_choose_continue_game.png");
+    tap("str_choose_continue_game_en.png");
     EXPECT_EQ(sketchOf(board().getWell()), played);
     EXPECT_EQ(record().getGameMode(), GAME_MODE::Grow);
     EXPECT_TRUE(isShown("40"));
@@ -60,25 +60,26 @@ TEST_F(TetrisDialogs, AGameIsPlayedSavedContinuedAndLost) {
     const std::string score = std::to_string(record().getLevelScore());
     takeHostCalls();
     wait(1.9);
-    EXPECT_FALSE(isShown("str_cur_score.png"));
+    EXPECT_FALSE(isShown("str_cur_score_en.png"));
     wait(0.5);
+    EXPECT_TRUE(isShown("str_cur_score_en.png"));
     EXPECT_GE(countShown("green_block.png"), 230);
     EXPECT_EQ(countShown(score), 3) << "on the screen behind, as the score and as the best";
     EXPECT_EQ(takeHostCallCount("showInterstitialByAdShowType"), 2);
 
-    tap("str_back_hall.png");
+    tap("str_back_hall_en.png");
     ASSERT_TRUE(isInHall());
     EXPECT_EQ(countRanked(), 1);
     tap("icon_tetris.png");
     wait(0.4);
-    EXPECT_TRUE(isShown("str_choose_mode.png"));
+    EXPECT_TRUE(isShown("str_choose_mode_en.png"));
 }
 
 TEST_F(TetrisDialogs, ClosingTheWindowKeepsTheGameAndEndsALostOne) {
     const Sketch played = playALittle();
     closeAndRelaunch();
     tap("icon_tetris.png");
-    tap("str_choose_continue_game.png");
+    tap("str_choose_continue_game_en.png");
     ASSERT_TRUE(GameLayer::findInstance()) << "no game to continue";
     EXPECT_EQ(sketchOf(board().getWell()), played);
     EXPECT_EQ(record().getGameMode(), GAME_MODE::Grow);
@@ -89,15 +90,15 @@ TEST_F(TetrisDialogs, ClosingTheWindowKeepsTheGameAndEndsALostOne) {
     EXPECT_EQ(countRanked(), 1);
     tap("icon_tetris.png");
     wait(0.4);
-    EXPECT_TRUE(isShown("str_choose_mode.png")) << "a lost game is not to be continued";
+    EXPECT_TRUE(isShown("str_choose_mode_en.png")) << "a lost game is not to be continued";
 }
 
 TEST_F(TetrisDialogs, OptionsTakeEffectAndAreKept) {
     resume(GAME_MODE::Classic, {"#"}, Shape::RectBlock);
     EXPECT_TRUE(getDrawnCells().contains({4, 0}));
     openOptions();
-    EXPECT_FALSE(isShown("str_pause.png"));
-    EXPECT_LT(find(localImage("str_music.png")).value().box.center().x, 375) << "the card's back reads left to right";
+    EXPECT_FALSE(isShown("str_pause_en.png"));
+    EXPECT_LT(find("str_music_en.png").value().box.center().x, 375) << "the card's back reads left to right";
     for (const int row : {0, 1, 2}) turnOption(row);
     EXPECT_FALSE(NqSoundEngine::isBGMEnable());
     EXPECT_TRUE(NqSoundEngine::isEffectEnable());
@@ -110,7 +111,7 @@ TEST_F(TetrisDialogs, OptionsTakeEffectAndAreKept) {
 
     relaunch();
     tap("icon_tetris.png");
-    tap("str_choose_continue_game.png");
+    tap("str_choose_continue_game_en.png");
     openOptions();
     EXPECT_EQ(countShown("res/tetris/pic/option_checkbox_down.png"), 1);
 }
@@ -119,29 +120,29 @@ TEST_F(TetrisDialogs, TheCardTakesNoTapOnItsFaceWhileItTurns) {
     resume(GAME_MODE::Classic, {"#"}, Shape::RectBlock);
     pause();
     wait(0.4);
-    const Vec2 restart = find(localImage("str_restart_game.png")).value().box.center();
-    tap("str_setting.png");
+    const Vec2 restart = find("str_restart_game_en.png").value().box.center();
+    tap("str_setting_en.png");
     tap(restart);
     wait(0.6);
-    EXPECT_TRUE(isShown("str_option.png"));
+    EXPECT_TRUE(isShown("str_option_en.png"));
     EXPECT_THAT(sketchOf(board().getWell()), testing::SizeIs(1));
 }
 
 TEST_F(TetrisDialogs, TheBackKeyClosesTheHelpPageFirst) {
     start(GAME_MODE::Classic);
     back();
-    tap("str_help.png");
+    tap("str_help_en.png");
     wait(0.4);
-    EXPECT_TRUE(isShown("bg_help_3.png"));
+    EXPECT_TRUE(isShown("bg_help_3.png") && isShown("str_help_help_en.png"));
     for (int i = 0; i < 3; ++i) drag({375, 200}, {375, 1200});
     EXPECT_TRUE(isShown(localText("tetris_info_help_7")));
 
     back();
     wait(0.4);
-    EXPECT_FALSE(isShown("str_help_help.png"));
+    EXPECT_FALSE(isShown("str_help_help_en.png"));
     EXPECT_EQ(state(), GAME_STATE::Paused);
     back();
-    EXPECT_FALSE(isShown("str_pause.png"));
+    EXPECT_FALSE(isShown("str_pause_en.png"));
     EXPECT_EQ(state(), GAME_STATE::Playing);
 }
 
@@ -181,13 +182,13 @@ TEST_F(TetrisDialogs, AGameIsRecordedThoughTheProgramEndsAtTheDialog) {
 TEST_F(TetrisDialogs, RestartingAndChoosingAModeBothStartFromNothing) {
     resume(GAME_MODE::Classic, {"#"}, Shape::RectBlock, {.level = 4, .score = 500, .clearedRows = 30});
     pause();
-    tap("str_restart_game.png");
+    tap("str_restart_game_en.png");
     EXPECT_THAT(sketchOf(board().getWell()), IsEmpty());
     EXPECT_EQ(record().getPlayerLevel(), 1);
 
     // With no cell locked there is nothing to continue, and the first piece's points must not carry over.
     pause();
-    tap("str_back_hall.png");
+    tap("str_back_hall_en.png");
     start(GAME_MODE::Expand);
     EXPECT_EQ(record().getLevelScore(), 10);
 }
@@ -197,12 +198,12 @@ TEST_F(TetrisDialogs, TurningDownTheSavedGameLeadsToTheModes) {
     tap("icon_tetris.png");
     wait(0.4);
     tap({10, 10});
-    tap("str_choose_new_game.png");
+    tap("str_choose_new_game_en.png");
     wait(0.4);
-    tap("str_choose_mode.png");
-    EXPECT_TRUE(isShown("str_choose_mode.png"));
+    tap("str_choose_mode_en.png");
+    EXPECT_TRUE(isShown("str_choose_mode_en.png"));
     tap({10, 10});
-    EXPECT_FALSE(isShown("str_choose_mode.png"));
+    EXPECT_FALSE(isShown("str_choose_mode_en.png"));
     EXPECT_FALSE(record().isHasLevelData());
     EXPECT_TRUE(SavedGame::read().hasCells()) << "the store keeps it until the next save";
 }

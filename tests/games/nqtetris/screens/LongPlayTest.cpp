@@ -96,7 +96,7 @@ TEST_P(TetrisLongPlay, KeepsThePictureAndTheWellInAgreement) {
         clearedRows += std::max(record().getLevelRemoveRowCount() - before, 0);
         if (state() != GAME_STATE::Playing) {
             wait(2);
-            tap("str_ok.png");
+            tap("str_ok_en.png");
         }
     }
     EXPECT_GE(clearedRows, 30);

@@ -28,7 +28,7 @@ void TetrisTest::resume(GAME_MODE mode, const Sketch& well, Shape first, Progres
     SavedGame{mode, progress, gridOf(well)}.write();
     tap("icon_tetris.png");
     seedRandom(findSeedThatDeals(first, mode));
-    tap("str_choose_continue_game.png");
+    tap("str_choose_continue_game_en.png");
     ASSERT_EQ(piece().getShape(), first);
 }
 
