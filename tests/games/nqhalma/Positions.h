@@ -45,4 +45,44 @@ inline GameRecord shutIn(PlayerType red) {
     return game;
 }
 
+/// Puts a seat's marbles on its target camp, with the given place.
+inline void finish(GameRecord& game, int seat, int place) {
+    game.seats[seat].cells = targetCampOf(seat);
+    game.seats[seat].completeOrder = place;
+    game.seats[seat].completeStep = 50 + place;
+}
+
+/// Red, a human, has one marble left in green's target camp, on (4,1), which can only step to (5,1) and back. Orange's
+/// last marble stands on (4,3) in the same camp and shuts it in with green's. Orange and green are computers.
+inline GameRecord shutInByTwo() {
+    GameRecord game = GameRecord::newGame({kHuman, kHuman, kComputer, kComputer, kComputer, kComputer});
+    finish(game, 5, 1);
+    finish(game, 4, 2);
+    finish(game, 1, 3);
+    game.seats[0].cells = targetCampOf(0);
+    game.seats[0].cells[9] = {4, 1};
+    game.seats[2].cells = targetCampOf(2);
+    game.seats[2].cells[3] = {4, 3};
+    game.seats[3].cells = {{{4, 0}, {4, 2}, {5, 2}, {6, 2}, {5, 3}, {6, 3}, {7, 3}, {4, 4}, {5, 4}, {5, 5}}};
+    game.gameStep = 120;
+    game.curPlayerIndex = 0;
+    return game;
+}
+
+/// Yellow, a human, has one marble left in purple's target camp, on (12,5), with no move at all. Blue's last marble
+/// stands beside it on (11,5). Within two rounds purple and blue, both computers, shuffle in step and it never leaves.
+inline GameRecord heldByAStranger() {
+    GameRecord game = GameRecord::newGame({kComputer, kHuman, kHuman, kComputer, kComputer, kComputer});
+    finish(game, 0, 1);
+    finish(game, 2, 2);
+    finish(game, 3, 3);
+    game.seats[1].cells = {{{4, 10}, {6, 12}, {12, 5}, {5, 10}, {5, 12}, {4, 12}, {6, 11}, {4, 11}, {5, 11}, {4, 9}}};
+    game.seats[4].cells = {{{12, 4}, {12, 7}, {11, 6}, {10, 4}, {10, 6}, {12, 6}, {10, 7}, {11, 4}, {10, 5}, {9, 4}}};
+    game.seats[5].cells = {
+        {{14, 10}, {13, 10}, {15, 11}, {14, 12}, {14, 11}, {16, 12}, {13, 12}, {11, 5}, {15, 12}, {13, 11}}};
+    game.gameStep = 120;
+    game.curPlayerIndex = 1;
+    return game;
+}
+
 }  // namespace nqhalma

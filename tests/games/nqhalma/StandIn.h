@@ -11,7 +11,9 @@ namespace nqhalma {
 
 class StandIn {
 public:
-    explicit StandIn(unsigned seed) : chance_(seed) {}
+    /// Without `letsStrangersOut` it plays by chance and distance alone.
+    explicit StandIn(unsigned seed, bool letsStrangersOut = true)
+        : chance_(seed), letsStrangersOut_(letsStrangersOut) {}
 
     /// Brings a marble as much nearer the deepest open target as it can, with a whim that gets it out of ruts, and
     /// lets strangers out of its target camp.
@@ -32,8 +34,9 @@ public:
                 Grid after = referee.getGrid();
                 after.move(marbles[marble], path.back());
                 const int whim = chance_() % 8;
-                const std::pair cost(measureWayOut(after, seat).walls,
-                                     remoteness(path.back()) - remoteness(marbles[marble]) + whim);
+                const std::pair cost(
+                    letsStrangersOut_ ? measureWayOut(after, referee.getRecord().getPlayerTypes(), seat).walls : 0,
+                    remoteness(path.back()) - remoteness(marbles[marble]) + whim);
                 if (best.path.empty() || cost < least) {
                     best = {marble, path};
                     least = cost;
@@ -49,6 +52,7 @@ private:
     }
 
     std::mt19937 chance_;
+    bool letsStrangersOut_;
 };
 
 }  // namespace nqhalma

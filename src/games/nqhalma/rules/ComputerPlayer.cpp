@@ -22,6 +22,7 @@ ComputerPlayer::ComputerPlayer(const Referee& referee)
       color_(convertPlayerIndexToGameColor(seat_)),
       target_(targetCampOf(seat_)),
       marbles_(referee.getCurPlayer().cells),
+      types_(referee.getRecord().getPlayerTypes()),
       owesWayOut_(referee.owesWayOut()) {}
 
 Move ComputerPlayer::chooseMove() const {
@@ -116,7 +117,7 @@ Move ComputerPlayer::findOpeningMove() const {
 WayOut ComputerPlayer::wayOutAfter(const Move& move) const {
     Grid after = grid_;
     after.move(marbles_[move.marble], move.path.back());
-    return measureWayOut(after, seat_);
+    return measureWayOut(after, types_, seat_);
 }
 
 }  // namespace nqhalma

@@ -29,7 +29,7 @@ private:
     std::vector<Cell> getInnerChessByAreaIndex() const;
     /// The cell that those marbles have to go by, if they have just one.
     std::optional<Cell> findExitCell() const;
-    /// The move that leaves other colours the easiest way out of the target camp.
+    /// The move that leaves other colours the easiest way out of the target camps.
     Move findOpeningMove() const;
     WayOut wayOutAfter(const Move& move) const;
 
@@ -40,6 +40,7 @@ private:
     GameColor color_;
     const Camp& target_;
     const std::array<Cell, kMarblesPerSeat>& marbles_;
+    PlayerTypes types_;
     bool owesWayOut_;
 };
 

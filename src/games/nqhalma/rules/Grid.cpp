@@ -8,10 +8,9 @@ void Grid::move(Cell from, Cell to) {
     put(to, color);
 }
 
-Grid Grid::keepOnly(GameColor color) const {
+Grid Grid::without(GameColor color) const {
     Grid rest = *this;
-    std::ranges::replace_if(
-        rest.colors_, [color](GameColor other) { return other != color; }, GameColor::None);
+    std::ranges::replace(rest.colors_, color, GameColor::None);
     return rest;
 }
 

@@ -27,8 +27,8 @@ public:
 
     void put(Cell cell, GameColor color) { colors_[convertGridXYToIndex(cell)] = color; }
     void move(Cell from, Cell to);
-    /// A copy without the marbles of all other colours.
-    Grid keepOnly(GameColor color) const;
+    /// A copy without the marbles of that colour.
+    Grid without(GameColor color) const;
 
     /// Everywhere the marble on `start` can go in one move.
     Destinations getChessReachablePath(Cell start) const;

@@ -70,9 +70,15 @@ void Referee::applyLastRoundRule() {
     }
 }
 
+bool Referee::owesWayOut() const {
+    return std::ranges::any_of(owesWayOut_[record_.curPlayerIndex], std::identity());
+}
+
 void Referee::checkWayOut() {
-    const WayOut way = measureWayOut(grid_, record_.curPlayerIndex);
-    owesWayOut_[record_.curPlayerIndex] = !way.isOpen() || (owesWayOut() && way.isNeeded());
+    const auto ways = measureWaysOut(grid_, record_.getPlayerTypes(), record_.curPlayerIndex);
+    auto& owed = owesWayOut_[record_.curPlayerIndex];
+    for (int camp = 0; camp < kSeatCount; ++camp)
+        owed[camp] = !ways[camp].isOpen() || (owed[camp] && ways[camp].isNeeded());
 }
 
 }  // namespace nqhalma

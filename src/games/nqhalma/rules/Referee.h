@@ -26,8 +26,9 @@ public:
 
     /// False when the seat on turn can only pass.
     bool canMove() const;
-    /// True from when the seat on turn has walled another colour into its target camp, until no other is left there.
-    bool owesWayOut() const { return owesWayOut_[record_.curPlayerIndex]; }
+    /// True from when the seat on turn has helped to wall another colour into a target camp, until no other is left
+    /// there.
+    bool owesWayOut() const;
     /// Gives the seat the next place if that fills its target camp. The turn stays with it.
     void moveChess(const Move& move);
     void turnToNextPlayer();
@@ -42,7 +43,8 @@ private:
 
     GameRecord record_;
     Grid grid_;
-    std::array<bool, kSeatCount> owesWayOut_{};
+    /// By the seat that owes, then by the seat whose target camp it is.
+    std::array<std::array<bool, kSeatCount>, kSeatCount> owesWayOut_{};
 };
 
 }  // namespace nqhalma

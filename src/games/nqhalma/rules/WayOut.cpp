@@ -1,6 +1,7 @@
 #include "games/nqhalma/rules/WayOut.h"
 
 #include <deque>
+#include <numeric>
 #include <set>
 #include <utility>
 
@@ -8,7 +9,14 @@ namespace nqhalma {
 namespace {
 
 /// The fewest moves that take the marble on `start` out of the camp while all others stand still.
-std::optional<int> countMovesOut(Grid grid, Cell start, const Camp& camp) {
+std::optional<int> countMovesOut(const Grid& board, Cell start, const Camp& camp) {
+    // Most can step straight out, which spares the search.
+    const auto isStepOut = [&](Cell direction) {
+        return board.isEmptyHole(start + direction) && !isChessInArea(start + direction, camp);
+    };
+    if (std::ranges::any_of(kDirections, isStepOut)) return 1;
+
+    Grid grid = board;
     const GameColor color = grid.colorAt(start);
     grid.put(start, GameColor::None);
 
@@ -47,26 +55,51 @@ int countWalls(const Grid& grid, Cell start, const Camp& camp) {
     return open.front().second;
 }
 
+/// A copy with only the marbles that stand in the way of `stranger`, and `stranger` itself.
+Grid keepStanding(const Grid& grid, const PlayerTypes& types, int seat, Cell stranger) {
+    Grid standing;
+    for (const Cell cell : allBoardCells()) {
+        const GameColor color = grid.colorAt(cell);
+        if (color == GameColor::None || color == grid.colorAt(stranger)) continue;
+        const int owner = convertGameColorToPlayerIndex(color);
+        if (owner == seat || types[owner] == PlayerType::Computer) standing.put(cell, color);
+    }
+    standing.put(stranger, grid.colorAt(stranger));
+    return standing;
+}
+
 }  // namespace
 
-WayOut measureWayOut(const Grid& grid, int seat) {
+std::array<WayOut, kSeatCount> measureWaysOut(const Grid& grid, const PlayerTypes& types, int seat) {
     const GameColor own = convertPlayerIndexToGameColor(seat);
-    const Camp& camp = targetCampOf(seat);
 
-    WayOut way;
-    for (const Cell stranger : camp) {
-        if (grid.isEmptyHole(stranger) || grid.colorAt(stranger) == own) continue;
-        auto moves = countMovesOut(grid, stranger, camp);
-        if (!moves) {
-            // Other colours, its own above all, will move on by themselves.
-            Grid cleared = grid.keepOnly(own);
-            cleared.put(stranger, grid.colorAt(stranger));
-            moves = countMovesOut(cleared, stranger, camp);
-            if (!moves) way.walls += countWalls(cleared, stranger, camp);
+    std::array<WayOut, kSeatCount> ways;
+    for (int filler = 0; filler < kSeatCount; ++filler) {
+        if (types[filler] == PlayerType::None) continue;
+        const Camp& camp = targetCampOf(filler);
+        WayOut& way = ways[filler];
+        for (const Cell stranger : camp) {
+            const GameColor color = grid.colorAt(stranger);
+            if (color == GameColor::None || color == own || color == convertPlayerIndexToGameColor(filler)) continue;
+            auto moves = countMovesOut(grid, stranger, camp);
+            if (!moves) {
+                const Grid standing = keepStanding(grid, types, seat, stranger);
+                moves = countMovesOut(standing, stranger, camp);
+                // What the seat's own marbles add to the wall, beyond what the others' make.
+                if (!moves) {
+                    way.walls +=
+                        countWalls(standing, stranger, camp) - countWalls(standing.without(own), stranger, camp);
+                }
+            }
+            way.moves += moves.value_or(0);
         }
-        way.moves += moves.value_or(0);
     }
-    return way;
+    return ways;
+}
+
+WayOut measureWayOut(const Grid& grid, const PlayerTypes& types, int seat) {
+    const auto ways = measureWaysOut(grid, types, seat);
+    return std::accumulate(ways.begin(), ways.end(), WayOut{});
 }
 
 }  // namespace nqhalma

@@ -1,9 +1,10 @@
-// Whether other colours' marbles can still leave the camp that a seat is filling. One that is walled in there would
-// keep both its owner and that seat from ever finishing.
+// Whether other colours' marbles can still leave the target camps that hold them. One that is walled in there would
+// keep both its owner and that camp's seat from ever finishing.
 #pragma once
 
 #include <tuple>
 
+#include "games/nqhalma/rules/GameRecord.h"
 #include "games/nqhalma/rules/Grid.h"
 
 namespace nqhalma {
@@ -17,8 +18,14 @@ struct WayOut {
     bool isNeeded() const { return walls > 0 || moves > 0; }
 
     friend bool operator<(WayOut a, WayOut b) { return std::tie(a.walls, a.moves) < std::tie(b.walls, b.moves); }
+    friend WayOut operator+(WayOut a, WayOut b) { return {a.walls + b.walls, a.moves + b.moves}; }
 };
 
-WayOut measureWayOut(const Grid& grid, int seat);
+/// What a seat owes in each seat's target camp, by that seat. The computers' marbles, and the seat's own, are taken
+/// to stand where they are; those of the humans and of the marble that is to get out move on by themselves.
+std::array<WayOut, kSeatCount> measureWaysOut(const Grid& grid, const PlayerTypes& types, int seat);
+
+/// The same, over all camps.
+WayOut measureWayOut(const Grid& grid, const PlayerTypes& types, int seat);
 
 }  // namespace nqhalma

@@ -17,7 +17,7 @@ constexpr std::array kRoles{PlayerType::Human, PlayerType::Computer, PlayerType:
 constexpr int kFewestPlayers = 2;
 
 constexpr Vec2 kSeatPlaces[kSeatCount] = {{0.5f, 0.16f}, {0.83f, 0.33f}, {0.83f, 0.67f},
-                                          {0.5f, 0.84f}, {0.17f, 0.77f}, {0.17f, 0.33f}};
+                                          {0.5f, 0.84f}, {0.17f, 0.67f}, {0.17f, 0.33f}};
 
 constexpr TextStyle kOptionStyle{.font = kFont, .size = 34, .color = {251, 255, 152}, .outline = {{239, 78, 0}, 2}};
 

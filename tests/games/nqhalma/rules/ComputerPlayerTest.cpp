@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
 #include "games/nqhalma/Positions.h"
 #include "games/nqhalma/StandIn.h"
 #include "games/nqhalma/rules/ComputerPlayer.h"
@@ -14,8 +19,8 @@ Move playComputer(Referee& referee) {
     return move;
 }
 
-/// Whether the game ends within a generous number of rounds.
-bool playsToTheEnd(const GameRecord& game, unsigned seed) {
+/// The round in which the game ended, or nothing when it went on past a generous number of rounds.
+std::optional<int> playToTheEnd(const GameRecord& game, unsigned seed) {
     Referee referee(game);
     StandIn human(seed);
     while (!referee.isGameOver() && referee.getRecord().gameStep < 300) {
@@ -25,7 +30,11 @@ bool playsToTheEnd(const GameRecord& game, unsigned seed) {
         }
         referee.turnToNextPlayer();
     }
-    return referee.isGameOver();
+    return referee.isGameOver() ? std::optional(referee.getRecord().gameStep) : std::nullopt;
+}
+
+bool playsToTheEnd(const GameRecord& game, unsigned seed) {
+    return playToTheEnd(game, seed).has_value();
 }
 
 TEST(ComputerPlayer, PlaysAWholeGameByItsEvaluation) {
@@ -74,7 +83,8 @@ TEST(ComputerPlayer, OpensAWayForAWalledInMarbleAndLeavesItOpen) {
     ASSERT_TRUE(referee.getGrid().getChessReachablePath({5, 12}).empty());
     for (int round = 0; round < 20; ++round) {
         playComputer(referee);
-        EXPECT_TRUE(measureWayOut(referee.getGrid(), 1).isOpen()) << "round " << round;
+        EXPECT_TRUE(measureWayOut(referee.getGrid(), referee.getRecord().getPlayerTypes(), 1).isOpen())
+            << "round " << round;
         EXPECT_FALSE(referee.getGrid().getChessReachablePath({5, 12}).empty());
         referee.turnToNextPlayer();
     }
@@ -90,19 +100,39 @@ TEST(ComputerPlayer, OwesNothingUntilItHasWalledAMarbleIn) {
     EXPECT_FALSE(Referee(GameRecord::newGame({kComputer, kEmpty, kEmpty, kHuman, kEmpty, kEmpty})).owesWayOut());
 }
 
-/// The 729 ways to fill the seats, in nine parts.
-class EverySeating : public testing::TestWithParam<int> {};
-
-TEST_P(EverySeating, ComesToAnEnd) {
-    for (int seating = GetParam(); seating < 729; seating += 9) {
-        PlayerTypes types;
-        for (int seat = 0, rest = seating; seat < kSeatCount; ++seat, rest /= 3) types[seat] = PlayerType(rest % 3 - 1);
-        if (std::ranges::count(types, kHuman) == 0 || std::ranges::count(types, kEmpty) > 4) continue;
-        EXPECT_TRUE(playsToTheEnd(GameRecord::newGame(types), seating)) << "seating " << seating;
+TEST(ComputerPlayer, MakesWayWithOthersForAMarbleThatTheyWallInTogether) {
+    // Each marble is held in by the camp's owner and by another computer's last marble, which would stay for ever.
+    const std::pair<GameRecord, Cell> walledIn[] = {{shutInByTwo(), {4, 1}}, {heldByAStranger(), {12, 5}}};
+    for (const auto& [game, marble] : walledIn) {
+        SCOPED_TRACE(testing::Message() << "the marble on " << marble);
+        for (unsigned seed = 1; seed <= 3; ++seed) {
+            EXPECT_LT(playToTheEnd(game, seed).value_or(INT_MAX), game.gameStep + 40) << "seed " << seed;
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ComputerPlayer, EverySeating, testing::Range(0, 9));
+/// The 729 ways to fill the seats, in eighteen parts. A run plays one game of each seating that has a human; the soak
+/// runs many, each with its own block of seeds.
+class EverySeating : public testing::TestWithParam<int> {};
+
+TEST_P(EverySeating, ComesToAnEnd) {
+    const char* block = std::getenv("KORVELLO_SOAK_SEED");
+    const unsigned first = block ? std::atoi(block) * 729 : 0;
+    int games = 0;
+    int longest = 0;
+    for (int seating = GetParam(); seating < 729; seating += 18) {
+        PlayerTypes types;
+        for (int seat = 0, rest = seating; seat < kSeatCount; ++seat, rest /= 3) types[seat] = PlayerType(rest % 3 - 1);
+        if (std::ranges::count(types, kHuman) == 0 || std::ranges::count(types, kEmpty) > 4) continue;
+        const std::optional<int> rounds = playToTheEnd(GameRecord::newGame(types), first + seating);
+        EXPECT_TRUE(rounds) << "seating " << seating << ", seed " << first + seating;
+        ++games;
+        longest = std::max(longest, rounds.value_or(0));
+    }
+    std::printf("%d games, the longest %d rounds\n", games, longest);
+}
+
+INSTANTIATE_TEST_SUITE_P(ComputerPlayer, EverySeating, testing::Range(0, 18));
 
 }  // namespace
 }  // namespace nqhalma

@@ -116,6 +116,19 @@ TEST_F(HalmaTest, SetupNeedsAHumanAndTwoSeats) {
     waitForTurn(1);
 }
 
+TEST_F(HalmaTest, TheSeatsOfTheSetupStandInMirrorImage) {
+    tap("icon_halma.png");
+    wait(0.5);
+    const float middle = find("setting_grid.png")->box.center().x;
+    const std::pair<const char*, const char*> mirrored[] = {{"game_none_yellow_en.png", "game_none_blue_en.png"},
+                                                            {"game_none_orange_en.png", "game_none_purple_en.png"}};
+    for (const auto& [right, left] : mirrored) {
+        SCOPED_TRACE(left);
+        EXPECT_NEAR(find(left)->box.center().y, find(right)->box.center().y, 0.5f);
+        EXPECT_NEAR(middle - find(left)->box.center().x, find(right)->box.center().x - middle, 0.5f);
+    }
+}
+
 TEST_F(HalmaTest, TouchesSelectHintAndMove) {
     resume(chainAhead());
     down(screenPointOf({5, 5}));
