@@ -165,9 +165,11 @@ TEST_P(TwinsTest, HelpTurnsThroughAllItsPagesInBothLanguages) {
         std::string_view suffix;
         std::string_view otherSuffix;
     } cases[] = {{Language::English, "_en", ""}, {Language::Chinese, "", "_en"}};
-    for (const auto& [language, suffix, otherSuffix] : cases) {
+    for (const auto& each : cases) {
+        const std::string_view suffix = each.suffix;
+        const std::string_view otherSuffix = each.otherSuffix;
         SCOPED_TRACE(suffix);
-        settings.language = language;
+        settings.language = each.language;
         relaunch();
         startTwoPlayers(suffix);
         tap("icon_help.png");

@@ -237,8 +237,10 @@ TEST_F(ChessPlay, TheComputerPlaysFromTheBookAmongTheResources) {
     ASSERT_GE(book.size(), 500u) << "the resources hold the book";
     // Whether the book holds `move` for the position, or else its mirror for the mirrored position.
     const auto isBookMove = [&book](const PositionStruct& position, Move move) {
-        for (const auto& [lock, reply] : {std::pair(position.zobrist().lock1, move),
-                                          std::pair(position.Mirror().zobrist().lock1, mirroredMove(move))}) {
+        for (const auto& asked : {std::pair(position.zobrist().lock1, move),
+                                  std::pair(position.Mirror().zobrist().lock1, mirroredMove(move))}) {
+            const auto lock = asked.first;
+            const Move reply = asked.second;
             const auto isOfPosition = [lock](const BookRecord& record) { return record.lock == lock; };
             if (std::ranges::any_of(book, isOfPosition)) {
                 return std::ranges::any_of(book, [&](const BookRecord& record) {
