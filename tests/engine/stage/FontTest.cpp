@@ -43,7 +43,9 @@ TEST_F(FontTest, LatinAndCyrillicTextHaveProportionalPunctuationAndChineseKeepsI
         {kSystemFont, "aujourd’hui", "aujourdhui", 1, false},
         {kSystemFont, "‘Да’ · “да”", "Да  да", 5, false},
         {kSystemFont, "Impossible d’ouvrir la page.", "Impossible douvrir la page.", 1, false},
+        {kSystemFont, "3×3", "33", 1, false},
         {"res/sudoku/fonts/font_pjw.ttc", "aujourd’hui", "aujourdhui", 1, false},
+        {"res/sudoku/fonts/font_pjw.ttc", "bloc 3×3", "bloc 33", 1, false},
         {kSystemFont, "“今天”", "今天", 2, true},
     };
     for (const auto& each : cases) {

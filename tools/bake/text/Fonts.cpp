@@ -17,13 +17,12 @@ struct Typeface {
     unsigned face;
 };
 
-// The Chinese face of the collection draws quotation marks and the middle dot a full em wide; the Japanese face has the
-// proportional forms that Latin and Cyrillic text wants, with the same letters.
-constexpr unsigned kJapaneseFace = 0;
+// The Chinese face of the collection draws quotation marks, the middle dot and the multiplication sign a full em wide;
+// a Latin face has the proportional forms that Latin and Cyrillic text wants.
 constexpr unsigned kSimplifiedChineseFace = 2;
 constexpr std::array kTypefaces = {Typeface{"noto", KORVELLO_NOTO_FONT, kSimplifiedChineseFace},
                                    Typeface{"wenkai", KORVELLO_WENKAI_FONT, 0},
-                                   Typeface{"latin", KORVELLO_NOTO_FONT, kJapaneseFace}};
+                                   Typeface{"latin", KORVELLO_LATIN_FONT, 0}};
 
 using Blob = Owned<hb_blob_t, hb_blob_destroy>;
 using Face = Owned<hb_face_t, hb_face_destroy>;
@@ -42,9 +41,10 @@ struct OpenTypeface {
     }
 };
 
-/// Whether a character comes before the scripts of China, Japan and Korea, or between them and Hangul's letters.
+/// Whether a character is printed, and comes before the scripts of China, Japan and Korea, or between them and Hangul's
+/// letters. Control characters are left out: a font may map the null character, which would end the text early.
 bool isWestern(char32_t character) {
-    return character < 0x1100 || (character >= 0x1200 && character < 0x2E80);
+    return (character >= ' ' && character < 0x1100) || (character >= 0x1200 && character < 0x2E80);
 }
 
 /// Every character of the typeface that Western text may hold, for text that no table knows.
