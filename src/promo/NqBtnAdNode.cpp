@@ -1,6 +1,5 @@
 #include "promo/NqBtnAdNode.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/graphics/TextureCache.h"
@@ -10,6 +9,7 @@
 #include "engine/widgets/MenuItemSprite.h"
 #include "promo/NqBtnAdManager.h"
 #include "promo/NqConfigUtils.h"
+#include "shared/Layout.h"
 #include "shared/NqPlatformHandler.h"
 
 namespace {
@@ -31,13 +31,11 @@ engine::Sprite* loadPicture(const std::string& url, HeldPictures& held) {
 /// the screen nor take its taps.
 engine::Node* fitInSlot(engine::Sprite* picture) {
     if (!picture) return nullptr;
-    const engine::Size size = picture->getContentSize();
-    const float scale = std::min({1.0f, kSlotSize.width / size.width, kSlotSize.height / size.height});
+    const float scale = shrunkToFit(picture, kSlotSize)->getScale().x;
     if (scale == 1) return picture;
 
     auto* slot = engine::create<engine::Node>();
-    slot->setContentSize(size * scale);
-    picture->setScale(scale);
+    slot->setContentSize(picture->getContentSize() * scale);
     picture->setPosition(slot->getContentSize().at(engine::kCenter));
     slot->addChild(picture);
     return slot;
