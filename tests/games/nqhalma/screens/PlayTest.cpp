@@ -3,6 +3,8 @@
 #include <functional>
 #include <set>
 
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/FrameCache.h"
 #include "games/nqhalma/StandIn.h"
 #include "games/nqhalma/data/GameData.h"
 #include "games/nqhalma/rules/ComputerPlayer.h"
@@ -116,6 +118,36 @@ TEST_F(HalmaTest, SetupNeedsAHumanAndTwoSeats) {
     waitForTurn(1);
 }
 
+/// Where the dotted line of a seat's colour stands in the setup's small board, as its pixels' mean and extent.
+struct Thread {
+    engine::Vec2 mean;
+    engine::Rect extent;
+};
+
+Thread findThread(const engine::Bitmap& sheet, const engine::Rect& area, engine::Pixel color) {
+    const auto isThread = [&](engine::Pixel pixel) {
+        return pixel.a == 255 &&
+               std::abs(pixel.r - color.r) + std::abs(pixel.g - color.g) + std::abs(pixel.b - color.b) < 24;
+    };
+    engine::Vec2 sum;
+    engine::Vec2 low{area.size.width, area.size.height};
+    engine::Vec2 high;
+    int count = 0;
+    for (int row = 0; row < static_cast<int>(area.size.height); ++row) {
+        for (int column = 0; column < static_cast<int>(area.size.width); ++column) {
+            if (!isThread(sheet.at(static_cast<int>(area.origin.x) + column, static_cast<int>(area.origin.y) + row)))
+                continue;
+            const engine::Vec2 point{static_cast<float>(column), static_cast<float>(row)};
+            sum = sum + point;
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+            ++count;
+        }
+    }
+    EXPECT_GT(count, 50);
+    return {sum * (1.0f / static_cast<float>(std::max(count, 1))), {low, {high.x - low.x, high.y - low.y}}};
+}
+
 TEST_F(HalmaTest, TheSeatsOfTheSetupStandInMirrorImage) {
     tap("icon_halma.png");
     wait(0.5);
@@ -126,6 +158,23 @@ TEST_F(HalmaTest, TheSeatsOfTheSetupStandInMirrorImage) {
         SCOPED_TRACE(left);
         EXPECT_NEAR(find(left)->box.center().y, find(right)->box.center().y, 0.5f);
         EXPECT_NEAR(middle - find(left)->box.center().x, find(right)->box.center().x - middle, 0.5f);
+    }
+
+    // The dotted lines that lead from the camps to the seats mirror each other too.
+    const engine::Rect area = engine::FrameCache::getInstance()->getFrame("setting_grid.png").area;
+    const auto sheet = engine::Bitmap::load("res/halma/pic/setting.png");
+    ASSERT_TRUE(sheet);
+    const std::pair<engine::Pixel, engine::Pixel> threads[] = {{{0xf6, 0xcb, 0x1e, 255}, {0x2f, 0x86, 0xe6, 255}},
+                                                               {{0xf5, 0x81, 0x1c, 255}, {0x95, 0x50, 0xd8, 255}}};
+    for (const auto& [rightColor, leftColor] : threads) {
+        const Thread right = findThread(*sheet, area, rightColor);
+        const Thread left = findThread(*sheet, area, leftColor);
+        const float width = area.size.width - 1;
+        EXPECT_NEAR(left.mean.y, right.mean.y, 2);
+        EXPECT_NEAR(left.mean.x, width - right.mean.x, 2);
+        EXPECT_NEAR(left.extent.origin.y, right.extent.origin.y, 2);
+        EXPECT_NEAR(left.extent.size.height, right.extent.size.height, 2);
+        EXPECT_NEAR(left.extent.origin.x, width - right.extent.farCorner().x, 2);
     }
 }
 
