@@ -17,7 +17,7 @@ namespace {
 constexpr int kZOrder = 10;
 constexpr float kPulseSeconds = 0.25f;
 constexpr float kPulseScale = 0.8f;
-constexpr engine::Size kSlotSize = {120, 120};
+constexpr engine::Size kSlotSize = {NqConfigUtils::kButtonBound.width, NqConfigUtils::kButtonBound.height};
 
 /// Null if there is no such picture or it cannot be read. It stays loaded while `held` lives.
 engine::Sprite* loadPicture(const std::string& url, HeldPictures& held) {

@@ -21,10 +21,30 @@ constexpr std::chrono::seconds kConnectTimeout{15};
 constexpr const char* kNoKey = "nil";
 constexpr const char* kChannelWithoutPrompts = "google";
 
-void request(const std::string& url, engine::HttpClient::Callback callback) {
+void request(const std::string& url, engine::HttpClient::Callback callback, engine::HttpClient::Refine refine = {}) {
     auto* client = engine::HttpClient::getInstance();
     client->setConnectTimeout(kConnectTimeout);
-    client->get(url, std::move(callback));
+    client->get(url, std::move(callback), std::move(refine));
+}
+
+/// A file that a poster names too is drawn as large as the poster.
+NqConfigUtils::PictureBound boundFor(const std::string& url) {
+    const std::string name = NqConfigUtils::parseFileNameFromUrl(url);
+    for (const auto& poster : NqInterstitialManager::getInstance()->getAllAdImgUrl()) {
+        if (NqConfigUtils::parseFileNameFromUrl(poster) == name) return NqConfigUtils::kPosterBound;
+    }
+    return NqConfigUtils::kButtonBound;
+}
+
+/// On the client's thread, which has the time to decode it: none unless it is a picture, and then shrunk to the largest
+/// size at which it is drawn, so that every later run loads it at once.
+engine::HttpClient::Response keepable(const std::string& url, NqConfigUtils::PictureBound bound,
+                                      std::string_view body) {
+    if (body.empty()) return std::nullopt;
+    auto picture = engine::Bitmap::fitInto(body, bound.width, bound.height);
+    // Such as a network's sign-in page: kept, it would count as the picture in every later run.
+    if (!picture) engine::logWarning("{} is no picture, and is not kept", url);
+    return picture;
 }
 
 /// At the base and at every interval from it, before it as well as after. In 64 bits, since a document may name any
@@ -80,7 +100,7 @@ void NqConfigManager::onLoadConfigFileCallback(const Response& response) {
     isLoading_ = false;
     if (!response || !applyDocument(*response)) return;
 
-    // No write of this run has begun yet, so any draft there was cut off by a kill.
+    // No write of this run has begun yet, so a draft there was cut off by a kill, or is another running copy's.
     engine::Files::removeDrafts(NqConfigUtils::getImgFolder());
     for (const auto& url : NqBtnAdManager::getInstance()->getAllAdImgUrl()) downloadImg(url);
     for (const auto& url : NqInterstitialManager::getInstance()->getAllAdImgUrl()) downloadImg(url);
@@ -124,20 +144,17 @@ void NqConfigManager::downloadImg(const std::string& url) {
         if (downloading == url) return;
     }
     engine::logDebug("下载图片------>{}", url);
-    request(url, [this, url](const Response& response) { onDownloadImgCallback(url, response); });
+    request(
+        url, [this, url](const Response& response) { onDownloadImgCallback(url, response); },
+        [url, bound = boundFor(url)](const std::string& body) { return keepable(url, bound, body); });
     downloadingUrls_.push_back(url);
 }
 
 void NqConfigManager::onDownloadImgCallback(const std::string& url, const Response& response) {
     std::erase(downloadingUrls_, url);
     const auto path = NqConfigUtils::getImgPath(url);
-    if (!response || response->empty() || !path) return;
-    // Such as a network's sign-in page: kept, it would count as the picture in every later run.
-    if (!engine::Bitmap::isPicture(*response)) {
-        engine::logWarning("{} is no picture, and is not kept", url);
-        return;
-    }
-
+    // What is answered is a picture, checked on the way.
+    if (!response || !path) return;
     if (engine::Files::createFolder(NqConfigUtils::getImgFolder()) &&
         engine::Files::writeAtomically(*path, *response)) {
         NqBtnAdManager::getInstance()->checkAdReadyStatus();

@@ -64,7 +64,15 @@ bool NqConfigUtils::isImgDownloaded(std::string_view url) {
     if (url.empty()) return true;
     const auto path = getImgPath(url);
     if (!path || !engine::Files::isFile(*path)) return false;
-    if (engine::Bitmap::isPicture(engine::Files::read(*path).value_or(""))) return true;
+    const std::string bytes = engine::Files::read(*path).value_or("");
+    // Kept whole by an older version: loading it would hold up every start.
+    if (const auto size = engine::Bitmap::claimedSize(bytes);
+        size && (size->width > kPosterBound.width || size->height > kPosterBound.height)) {
+        engine::logDebug("{} is larger than it is drawn, and is fetched again", *path);
+        engine::Files::remove(*path);
+        return false;
+    }
+    if (engine::Bitmap::isPicture(bytes)) return true;
     // Kept by an older version, which took whatever the server sent, or damaged since.
     engine::logWarning("{} is no picture, and is removed", *path);
     engine::Files::remove(*path);

@@ -8,6 +8,16 @@
 
 class NqConfigUtils {
 public:
+    /// In pixels, which are design units.
+    struct PictureBound {
+        int width = 0;
+        int height = 0;
+    };
+    /// The largest that downloaded pictures are drawn, and so kept: a button's within its slot, a poster at 80 % of the
+    /// window's height however wide that makes it.
+    static constexpr PictureBound kButtonBound = {120, 120};
+    static constexpr PictureBound kPosterBound = {4096, 1068};
+
     NqConfigUtils() = delete;
 
     /// What follows the last slash; empty without one.
@@ -16,8 +26,8 @@ public:
     static std::string getImgFolder();
     /// The file for the picture at an address. None if its name could lead anywhere but into the folder.
     static std::optional<std::string> getImgPath(std::string_view url);
-    /// True too for an empty address, which needs no picture. A file that does not decode is removed, so that the
-    /// picture is fetched anew.
+    /// True too for an empty address, which needs no picture. A file that does not decode, or is larger than any
+    /// picture is kept, is removed, so that the picture is fetched anew.
     static bool isImgDownloaded(std::string_view url);
 
     /// The name of a member's English or Chinese twin; in other languages, the name itself.

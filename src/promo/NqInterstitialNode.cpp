@@ -7,12 +7,14 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemLabel.h"
+#include "promo/NqConfigUtils.h"
 #include "shared/NqPlatformHandler.h"
 
 namespace {
 
 constexpr int kDimOpacity = 200;
 constexpr float kPictureHeight = engine::kWindowSize.height * 0.8f;
+static_assert(kPictureHeight <= NqConfigUtils::kPosterBound.height, "a poster would be kept smaller than it is drawn");
 constexpr int kCloseTextSize = 72;
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/HallScene.h"
 
 #include "engine/Stage.h"
+#include "engine/core/Log.h"
 #include "shared/NqSoundEngine.h"
 #include "shell/GameLogic.h"
 #include "shell/HallLayer.h"
@@ -10,6 +11,7 @@ bool HallScene::init() {
 }
 
 void HallScene::onEnter() {
+    engine::logDebug("the hall is on stage");
     NqSoundEngine::playBGM("res/hall/sounds/bgm_hall.mp3", true);
 }
 

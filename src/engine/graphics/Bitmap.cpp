@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <new>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr std::uint32_t kPngStart = 0x89504E47;
 constexpr std::uint32_t kPngHeader = 0x49484452;  // "IHDR"
 constexpr std::uint32_t kJpegStart = 0xFFD8;
+/// Where a picture is shrunk, fine detail is lost anyway, and this costs nothing that can be seen.
+constexpr int kJpegQuality = 90;
 
 /// A big-endian number; bytes beyond the end count as zero.
 std::uint32_t numberAt(SDL_RWops* file, Sint64 offset, int length) {
@@ -24,10 +28,15 @@ std::uint32_t numberAt(SDL_RWops* file, Sint64 offset, int length) {
     return number;
 }
 
-/// The longer side that a file claims, read before any memory is spent on it. Empty unless it is a PNG or a JPEG.
-std::optional<std::uint32_t> claimedSide(SDL_RWops* file) {
+struct Extent {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+/// The size that a file claims, read before any memory is spent on it. Empty unless it is a PNG or a JPEG.
+std::optional<Extent> claimedExtent(SDL_RWops* file) {
     if (numberAt(file, 0, 4) == kPngStart && numberAt(file, 12, 4) == kPngHeader) {
-        return std::max(numberAt(file, 16, 4), numberAt(file, 20, 4));
+        return Extent{numberAt(file, 16, 4), numberAt(file, 20, 4)};
     }
     if (numberAt(file, 0, 2) != kJpegStart) return std::nullopt;
     for (Sint64 segment = 2; numberAt(file, segment, 1) == 0xFF; segment += 2 + numberAt(file, segment + 2, 2)) {
@@ -35,7 +44,7 @@ std::optional<std::uint32_t> claimedSide(SDL_RWops* file) {
         const bool hasLength = marker >= 0xDA ? marker != 0xFF : marker >= 0xC0 && marker < 0xD0;
         if (!hasLength) break;
         const bool startsFrame = marker < 0xD0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startsFrame) return std::max(numberAt(file, segment + 5, 2), numberAt(file, segment + 7, 2));
+        if (startsFrame) return Extent{numberAt(file, segment + 7, 2), numberAt(file, segment + 5, 2)};
     }
     return std::nullopt;
 }
@@ -45,9 +54,9 @@ using File = std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)>;
 /// Null, with the reason left as SDL's error, if that fails.
 SdlHandle<SDL_Surface> decode(const File& file) {
     if (!file) return nullptr;
-    const auto side = claimedSide(file.get());
-    if (!side || *side > Bitmap::kMaxSide) {
-        SDL_SetError("%s", side ? "it is too large" : "it is neither PNG nor JPEG");
+    const auto extent = claimedExtent(file.get());
+    if (!extent || std::max(extent->width, extent->height) > Bitmap::kMaxSide) {
+        SDL_SetError("%s", extent ? "it is too large" : "it is neither PNG nor JPEG");
         return nullptr;
     }
 
@@ -59,6 +68,89 @@ SdlHandle<SDL_Surface> decode(const File& file) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     return surface;
+}
+
+File fromBytes(std::string_view bytes) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {nullptr, SDL_RWclose};
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+std::string& written(SDL_RWops* sink) {
+    return *static_cast<std::string*>(sink->hidden.unknown.data1);
+}
+
+/// Appends what is written to `bytes`.
+File toBytes(std::string& bytes) {
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) return {nullptr, SDL_RWclose};
+    sink->type = SDL_RWOPS_UNKNOWN;
+    sink->hidden.unknown.data1 = &bytes;
+    sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    // The encoders ask where they are, and never go back.
+    sink->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const auto end = static_cast<Sint64>(written(self).size());
+        return (whence == RW_SEEK_SET ? offset : offset + end) == end ? end : -1;
+    };
+    sink->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    sink->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) -> std::size_t {
+        written(self).append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return {sink, SDL_RWclose};
+}
+
+bool encode(SDL_Surface* surface, PictureFormat format, const File& file) {
+    if (!file) return false;
+    const int result = format == PictureFormat::Png ? IMG_SavePNG_RW(surface, file.get(), 0)
+                                                    : IMG_SaveJPG_RW(surface, file.get(), 0, kJpegQuality);
+    return result == 0;
+}
+
+Pixel* rowOf(const SDL_Surface& surface, int row) {
+    return reinterpret_cast<Pixel*>(static_cast<std::uint8_t*>(surface.pixels) + row * surface.pitch);
+}
+
+/// Each pixel is the mean of the block of the source that it covers. Colours count by their opacity, so that what
+/// is transparent does not darken the edges of what is not.
+SdlHandle<SDL_Surface> shrink(const SDL_Surface& source, int width, int height) {
+    SdlHandle<SDL_Surface> target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!target) return nullptr;
+    struct Sum {
+        std::uint64_t r = 0, g = 0, b = 0, a = 0, count = 0;
+    };
+    std::vector<Sum> sums(width);
+    std::vector<int> columns(source.w);
+    for (int x = 0; x < source.w; ++x) columns[x] = static_cast<int>(std::int64_t{x} * width / source.w);
+
+    for (int y = 0; y < source.h; ++y) {
+        const Pixel* pixels = rowOf(source, y);
+        for (int x = 0; x < source.w; ++x) {
+            Sum& sum = sums[columns[x]];
+            const Pixel pixel = pixels[x];
+            sum.r += pixel.r * pixel.a;
+            sum.g += pixel.g * pixel.a;
+            sum.b += pixel.b * pixel.a;
+            sum.a += pixel.a;
+            ++sum.count;
+        }
+        const int row = static_cast<int>(std::int64_t{y} * height / source.h);
+        if (y + 1 < source.h && std::int64_t{y + 1} * height / source.h == row) continue;
+
+        Pixel* shrunk = rowOf(*target, row);
+        for (int column = 0; column < width; ++column) {
+            const Sum& sum = sums[column];
+            const auto mean = [](std::uint64_t total, std::uint64_t count) {
+                return static_cast<std::uint8_t>(count == 0 ? 0 : (total + count / 2) / count);
+            };
+            shrunk[column] = {mean(sum.r, sum.a), mean(sum.g, sum.a), mean(sum.b, sum.a), mean(sum.a, sum.count)};
+        }
+        std::ranges::fill(sums, Sum{});
+    }
+    return target;
 }
 
 void premultiply(std::span<Pixel> pixels) {
@@ -96,12 +188,37 @@ std::optional<Bitmap> Bitmap::load(std::string_view path) {
 }
 
 bool Bitmap::isPicture(std::string_view bytes) {
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
-    return decode(File(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose)) != nullptr;
+    return decode(fromBytes(bytes)) != nullptr;
 }
 
-bool Bitmap::save(const std::string& fullPath) const {
-    if (IMG_SavePNG(surface_.get(), fullPath.c_str()) == 0) return true;
+std::optional<Size> Bitmap::claimedSize(std::string_view bytes) {
+    const File file = fromBytes(bytes);
+    const auto extent = file ? claimedExtent(file.get()) : std::nullopt;
+    if (!extent) return std::nullopt;
+    return Size{static_cast<float>(extent->width), static_cast<float>(extent->height)};
+}
+
+std::optional<std::string> Bitmap::fitInto(std::string_view bytes, int width, int height) {
+    const File file = fromBytes(bytes);
+    const auto surface = decode(file);
+    if (!surface) return std::nullopt;
+    const double scale =
+        std::min({1.0, static_cast<double>(width) / surface->w, static_cast<double>(height) / surface->h});
+    if (scale == 1) return std::string(bytes);
+
+    const auto side = [scale](int length, int most) {
+        return std::clamp(static_cast<int>(std::lround(length * scale)), 1, most);
+    };
+    const auto format = numberAt(file.get(), 0, 4) == kPngStart ? PictureFormat::Png : PictureFormat::Jpeg;
+    const auto shrunk = shrink(*surface, side(surface->w, width), side(surface->h, height));
+    std::string encoded;
+    // Short of memory, it is better slow to draw than not drawn at all.
+    if (!shrunk || !encode(shrunk.get(), format, toBytes(encoded))) return std::string(bytes);
+    return encoded;
+}
+
+bool Bitmap::save(const std::string& fullPath, PictureFormat format) const {
+    if (encode(surface_.get(), format, File(SDL_RWFromFile(fullPath.c_str(), "wb"), SDL_RWclose))) return true;
     logError("cannot write the picture {}: {}", fullPath, SDL_GetError());
     return false;
 }

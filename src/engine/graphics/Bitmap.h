@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Geometry.h"
 #include "engine/graphics/SdlHandle.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ struct Pixel {
     friend constexpr bool operator==(Pixel, Pixel) = default;
 };
 
+enum class PictureFormat { Png, Jpeg };
+
 class Bitmap {
 public:
     static constexpr int kMaxSide = 4096;
@@ -31,8 +34,13 @@ public:
     static std::optional<Bitmap> load(std::string_view path);
     /// Whether the bytes would load, as a file, without an error. Logs nothing, for they may come from anywhere.
     static bool isPicture(std::string_view bytes);
-    /// Writes an opaque bitmap as a PNG file, or logs an error.
-    bool save(const std::string& fullPath) const;
+    /// The size that a PNG or JPEG states before its pixels, which may be a lie. None for anything else.
+    static std::optional<Size> claimedSize(std::string_view bytes);
+    /// The bytes of a picture shrunk, where it is larger, to fit `width` by `height` pixels, in the format it came in;
+    /// the very bytes where it fits. None unless it `isPicture`. Logs nothing, and may run on any thread.
+    static std::optional<std::string> fitInto(std::string_view bytes, int width, int height);
+    /// Writes an opaque bitmap as a file of that format, or logs an error.
+    bool save(const std::string& fullPath, PictureFormat format = PictureFormat::Png) const;
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }

@@ -1,8 +1,10 @@
 #include "engine/io/Files.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Followed by the writer's process and a unique part: ".draft-1234-a1B2c3".
 constexpr std::string_view kDraftStem = ".draft-";
 
 std::string resourcePath;
@@ -33,6 +36,18 @@ bool writeAll(int file, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(written);
     }
     return fsync(file) == 0;
+}
+
+/// Whether the process that began a draft of that name may still be writing it. Drafts of this process are not:
+/// no write is under way while drafts are removed, and one with its number is left from before a restart.
+bool hasLivingWriter(std::string_view name) {
+    name.remove_prefix(kDraftStem.size());
+    const char* last = name.data() + name.size();
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(name.data(), last, writer);
+    // Older drafts name no writer.
+    if (error != std::errc() || end == last || *end != '-' || writer <= 0 || writer == getpid()) return false;
+    return kill(writer, 0) == 0 || errno == EPERM;
 }
 
 }  // namespace
@@ -96,7 +111,7 @@ bool Files::createFolder(std::string_view path) {
 
 bool Files::writeAtomically(std::string_view path, std::string_view bytes) {
     const fs::path target = fullPath(path);
-    std::string draft = target.parent_path() / (std::string(kDraftStem) + "XXXXXX");
+    std::string draft = target.parent_path() / fmt::format("{}{}-XXXXXX", kDraftStem, getpid());
     const int file = mkstemp(draft.data());
     const bool isWritten = file >= 0 && writeAll(file, bytes) && std::rename(draft.c_str(), target.c_str()) == 0;
     if (!isWritten) logError("cannot write {}: {}", path, std::strerror(errno));
@@ -110,7 +125,8 @@ bool Files::writeAtomically(std::string_view path, std::string_view bytes) {
 void Files::removeDrafts(std::string_view folder) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(fullPath(folder), error)) {
-        if (entry.path().filename().string().starts_with(kDraftStem)) remove(entry.path().string());
+        const std::string name = entry.path().filename();
+        if (name.starts_with(kDraftStem) && !hasLivingWriter(name)) remove(entry.path().string());
     }
 }
 

@@ -30,7 +30,8 @@ public:
     static bool createFolder(std::string_view path);
     /// A kill at any moment leaves the old file or the new one, whole, and perhaps a draft beside it.
     static bool writeAtomically(std::string_view path, std::string_view bytes);
-    /// The drafts that kills have left in the folder, which must not be in use by another write.
+    /// The drafts that kills have left in the folder. Another running process may be writing its own there, which
+    /// stay; this process must have no write under way in it.
     static void removeDrafts(std::string_view folder);
     /// True if there is no such file afterwards.
     static bool remove(std::string_view path);

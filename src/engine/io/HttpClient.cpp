@@ -11,11 +11,12 @@ HttpClient::HttpClient() : callbacks_(std::make_shared<Callbacks>()) {}
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::get(const std::string& url, Callback callback) {
+void HttpClient::get(const std::string& url, Callback callback, Refine refine) {
     const int id = nextId_++;
     callbacks_->emplace(id, std::move(callback));
 
-    auto answer = [id, waiting = std::weak_ptr(callbacks_)](Response response) {
+    auto answer = [id, waiting = std::weak_ptr(callbacks_), refine = std::move(refine)](Response response) {
+        if (response && refine) response = refine(std::move(*response));
         postToMainThread([id, waiting, response = std::move(response)] {
             if (const auto callbacks = waiting.lock()) callbacks->extract(id).mapped()(response);
         });

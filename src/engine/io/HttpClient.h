@@ -21,6 +21,9 @@ public:
     /// The whole body of a successful answer. Every failure, which is logged as a warning, gives none.
     using Response = std::optional<std::string>;
     using Callback = std::function<void(const Response&)>;
+    /// Makes of a body what the callback is to be handed, on the client's own thread, so that the work does not hold
+    /// up a frame. It must not touch what the main thread owns.
+    using Refine = std::function<Response(std::string body)>;
 
     /// A longer answer is a failure.
     static constexpr std::size_t kMaxBodySize = 8 << 20;
@@ -32,7 +35,7 @@ public:
     void setConnectTimeout(std::chrono::seconds timeout) { connectTimeout_ = timeout; }
 
     /// `callback` runs once, at the start of a later frame.
-    void get(const std::string& url, Callback callback);
+    void get(const std::string& url, Callback callback, Refine refine = {});
 
 private:
     using Callbacks = std::map<int, Callback>;

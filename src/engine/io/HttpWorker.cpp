@@ -1,5 +1,7 @@
 #include "engine/io/HttpWorker.h"
 
+#include <SDL.h>
+
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -83,6 +85,8 @@ void HttpWorker::run() {
         startTransfers();
         curl_multi_poll(multi_, nullptr, 0, kIdleMilliseconds, nullptr);
     }
+    // What refined the answers may have used SDL, which keeps memory for each thread that it does not end itself.
+    SDL_TLSCleanup();
 }
 
 std::optional<HttpWorker::Request> HttpWorker::takeRequest() {

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -14,14 +15,16 @@ namespace {
 
 class HttpClientTest : public EngineTest {
 protected:
-    HttpClient::Response fetch(const std::string& url) {
+    HttpClient::Response fetch(const std::string& url, const HttpClient::Refine& refine = {}) {
         HttpClient::Response result;
         bool isAnswered = false;
-        HttpClient::getInstance()->get(url, [&, main = std::this_thread::get_id()](const auto& response) {
+        const auto main = std::this_thread::get_id();
+        const auto callback = [&, main](const auto& response) {
             EXPECT_EQ(std::this_thread::get_id(), main);
             result = response;
             isAnswered = true;
-        });
+        };
+        HttpClient::getInstance()->get(url, callback, refine);
         EXPECT_TRUE(repeatUntil(engine::runPostedTasks, [&] { return isAnswered; })) << url;
         return result;
     }
@@ -53,6 +56,23 @@ TEST_F(HttpClientTest, AnythingButAWholeSuccessfulAnswerIsAFailure) {
         EXPECT_FALSE(fetch(url).has_value()) << url;
     }
     EXPECT_EQ(fetch(at("/fine")), "fine");
+}
+
+TEST_F(HttpClientTest, ABodyIsRefinedOffTheMainThreadAndAFailureIsNot) {
+    server.serve("/fine", {.body = "fine"});
+    const auto main = std::this_thread::get_id();
+    std::atomic<int> refined = 0;
+    const auto refine = [&](std::string body) -> HttpClient::Response {
+        EXPECT_NE(std::this_thread::get_id(), main);
+        ++refined;
+        if (body == "fine") return "refined " + body;
+        return std::nullopt;
+    };
+    EXPECT_EQ(fetch(at("/fine"), refine), "refined fine");
+    server.serve("/fine", {.body = "rejected"});
+    EXPECT_EQ(fetch(at("/fine"), refine), std::nullopt);
+    EXPECT_EQ(fetch(at("/missing"), refine), std::nullopt);
+    EXPECT_EQ(refined, 2);
 }
 
 TEST_F(HttpClientTest, SpeaksNoOtherProtocolEvenWhenRedirected) {

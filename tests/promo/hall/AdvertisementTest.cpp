@@ -59,6 +59,10 @@ protected:
         overrideWith(sections);
     }
 
+    std::optional<engine::Size> keptSize(const std::string& name) const {
+        return engine::Bitmap::claimedSize(Files::read(picture(name)).value_or(""));
+    }
+
     void enterWithDocument() {
         launch();
         awaitDocument();
@@ -252,6 +256,9 @@ TEST_F(AdvertisementTest, AHugeButtonPictureIsShrunkIntoItsSlotWhichAloneTakesTa
     server.serve("/ads/cup.png", {.body = makePicture(2000, 3000)});
     server.serve("/ads/cup_down.png", {.body = makePicture(4000, 1000)});
     launchIntoHall();
+    // Kept as small as they are drawn, so that no later run spends long on them.
+    EXPECT_EQ(keptSize("cup.png"), (engine::Size{80, 120}));
+    EXPECT_EQ(keptSize("cup_down.png"), (engine::Size{120, 30}));
     launchIntoHall();  // which finds every picture kept, and so begins with the first advertisement
     // It pulses, so its size is known only to a fifth.
     const engine::Rect normal = find(picture("cup.png"))->box;
@@ -268,6 +275,28 @@ TEST_F(AdvertisementTest, AHugeButtonPictureIsShrunkIntoItsSlotWhichAloneTakesTa
     EXPECT_NEAR(pressed.size.height, pressed.size.width / 4, 0.1);
     up(kButtonPlace);
     EXPECT_THAT(takeShown(), ElementsAre(kOpensCup));
+}
+
+TEST_F(AdvertisementTest, APosterIsKeptAtTheHeightAtWhichItIsDrawnAndSoIsAButtonPictureThatItShares) {
+    switchOff({"nq_dialog_ad"});
+    edit("cup_poster.png", "cup.png");
+    server.serve("/ads/club_poster.png", {.body = makePicture(4000, 3000)});
+    server.serve("/ads/cup.png", {.body = makePicture(2000, 3000)});
+    server.serve("/ads/club.png", {.body = makePicture(3000, 3000)});
+    // As an older version kept it, whole.
+    ASSERT_TRUE(Files::createFolder(picture("")));
+    ASSERT_TRUE(Files::writeAtomically(picture("club_down.png"), makePicture(3000, 3000)));
+
+    launchIntoHall();
+    ASSERT_TRUE(isShown(picture("club_poster.png")));
+    const engine::Rect poster = find(picture("club_poster.png"))->box;
+    EXPECT_NEAR(poster.size.height, 1067.2, 0.1);
+    EXPECT_NEAR(poster.size.width, 1067.2 * 4 / 3, 1);
+    EXPECT_EQ(keptSize("club_poster.png"), (engine::Size{1424, 1068}));
+    EXPECT_EQ(keptSize("cup.png"), (engine::Size{712, 1068}));
+    EXPECT_EQ(keptSize("club.png"), (engine::Size{120, 120}));
+    EXPECT_EQ(server.countRequests("/ads/club_down.png"), 1);
+    EXPECT_TRUE(Files::read(picture("club_down.png")) == readExample("/ads/club_down.png"));
 }
 
 TEST_F(AdvertisementTest, AButtonLetsGoOfItsPicturesWhenItMovesOnAndWhenItGoes) {
