@@ -12,6 +12,8 @@
 #include "engine/io/TemporaryFolder.h"
 #include "games/nqsudoku/data/GameData.h"
 #include "screens/ScreenTest.h"
+#include "shared/NqSoundEngine.h"
+#include "support/FileSizeLimit.h"
 
 using testing::IsEmpty;
 
@@ -116,6 +118,18 @@ TEST_F(QuitTest, ASigtermInTheMiddleOfAGameKeepsIt) {
     EXPECT_THAT(nqsudoku::GameData::getInstance()->getUserSudokuDataByMode(nqsudoku::kEasy).board,
                 testing::Not(IsEmpty()))
         << "the level was not kept";
+}
+
+// Every save flushes the store, so the flush on quitting adds only what a failed one held back.
+TEST_F(QuitTest, QuittingWritesWhatAFullDiskHeldBack) {
+    enterHall();
+    {
+        const FileSizeLimit fullDisk(0);
+        NqSoundEngine::setEffectEnable(false);
+    }
+    EXPECT_TRUE(tookErrorAbout("cannot write"));
+    closeAndRelaunch();
+    EXPECT_FALSE(NqSoundEngine::isEffectEnable());
 }
 
 }  // namespace
