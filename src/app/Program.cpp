@@ -8,10 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/window/MainLoop.h"
+#include "engine/window/PictureMemory.h"
 
 using namespace engine;
 
 int runProgram(const std::string& resourceRoot, std::unique_ptr<Host> host) {
+    tuneMemoryForPictures();
     logDebug("main: starting");
     if (!Files::isFolder(resourceRoot)) {
         logError("there are no resources at {}", resourceRoot);

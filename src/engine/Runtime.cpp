@@ -1,6 +1,5 @@
 #include "engine/Runtime.h"
 
-#include <mutex>
 #include <random>
 
 #include "engine/Stage.h"
@@ -10,14 +9,10 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
-#include "engine/window/PictureMemory.h"
 
 namespace engine {
 
 Runtime::Runtime(const Settings& settings) {
-    // The allocator serves the whole process, so the first run sets it for all that follow.
-    static std::once_flag memoryTuned;
-    std::call_once(memoryTuned, tuneMemoryForPictures);
     becomeMainThread();
     Files::setFolders(settings.resourceRoot, settings.writableFolder);
     setLanguage(settings.language);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/window/PictureMemory.h"
 #include "host/desktop/DesktopHost.h"
 
 using namespace engine;
@@ -17,6 +18,7 @@ Runtime::Settings Harness::defaultSettings() {
 }
 
 Harness::Harness(Runtime::Settings initial) : settings(std::move(initial)) {
+    tuneMemoryForPictures();
     if (settings.writableFolder.empty()) settings.writableFolder = temporaryFolder_.getPath();
     setenv("SDL_VIDEODRIVER", "offscreen", true);
     restart();

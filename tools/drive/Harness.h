@@ -77,12 +77,12 @@ public:
     std::optional<engine::Bitmap> capture();
     /// Draws the screen through real OpenGL, as the main loop does.
     void present();
+    /// The window, opened when it is first needed. Null if it cannot be opened.
+    engine::Window* getWindow();
 
     engine::Runtime::Settings settings;
 
 private:
-    /// Null if it cannot be opened.
-    engine::Window* getWindow();
     void point(engine::PointerEvent::Phase phase, engine::Vec2 location);
 
     engine::TemporaryFolder temporaryFolder_;

@@ -5,6 +5,9 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <mutex>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -20,11 +23,22 @@ void* allocate(std::size_t size) {
     return block;
 }
 
+void tune() {
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // A block that SDL holds already would be freed by functions that did not allocate it.
+    if (const int held = SDL_GetNumAllocations(); held != 0) {
+        logError("the memory of pictures is tuned too late: SDL holds {} blocks already", held);
+        return;
+    }
+    SDL_SetMemoryFunctions(allocate, std::calloc, std::realloc, std::free);
+}
+
 }  // namespace
 
 void tuneMemoryForPictures() {
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    SDL_SetMemoryFunctions(allocate, std::calloc, std::realloc, std::free);
+    // The allocator serves the whole process, so the first call sets it for every run that follows.
+    static std::once_flag tuned;
+    std::call_once(tuned, tune);
 }
 
 }  // namespace engine

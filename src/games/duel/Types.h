@@ -5,9 +5,6 @@
 
 namespace duel {
 
-// The games name these terms as their own, through `using namespace duel::terms`.
-inline namespace terms {
-
 enum class GameColor { White, Black };
 enum class GameState { NotStarted, Running, Over };
 enum class PlayerState { Waiting, OnMove, Done };
@@ -27,5 +24,4 @@ struct Cell {
     friend constexpr bool operator<(Cell a, Cell b) { return std::pair(a.row, a.column) < std::pair(b.row, b.column); }
 };
 
-}  // namespace terms
 }  // namespace duel

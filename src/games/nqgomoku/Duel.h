@@ -6,7 +6,11 @@
 
 namespace nqgomoku {
 
-using namespace duel::terms;
-using Chess = duel::Chess;
+using duel::Cell;
+using duel::Chess;
+using duel::GameColor;
+using duel::GameResult;
+using duel::GameState;
+using duel::PlayerState;
 
 }  // namespace nqgomoku

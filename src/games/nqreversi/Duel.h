@@ -5,6 +5,9 @@
 
 namespace nqreversi {
 
-using namespace duel::terms;
+using duel::Cell;
+using duel::GameColor;
+using duel::GameResult;
+using duel::PlayerState;
 
 }  // namespace nqreversi
