@@ -50,7 +50,8 @@ std::vector<std::string> answersToATour(Language language) {
         answers.push_back(driver.answer("close"));
         EXPECT_TRUE(passLogo(driver.getHarness()));
         EXPECT_TRUE(enterGame(driver.getHarness(), route)) << route.game;
-        for (const char* command : {"monkey 80", "dump", "monkey 80", "dump"}) answers.push_back(driver.answer(command));
+        for (const char* command : {"monkey 80", "dump", "monkey 80", "dump"})
+            answers.push_back(driver.answer(command));
     }
     EXPECT_TRUE(driver.finish());
     return answers;

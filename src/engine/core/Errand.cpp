@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 constexpr std::chrono::milliseconds kRest{1};
-/// Longer than any errand takes, even in a sanitized build, so that a thread that hangs fails the run without holding it.
+/// Longer than any errand takes, even in a sanitized build: a thread that hangs fails the run instead of holding it.
 constexpr std::chrono::seconds kLongestWait{120};
 
 struct Errands {

@@ -19,8 +19,8 @@ public:
     /// Its answer has been handed over. Only the first call counts.
     void finish();
 
-    /// Waits until `Clock::now()` reaches `time`, or until `stop` is requested. Under the virtual clock the frames go on
-    /// meanwhile, and the errand is under way again from the frame that reaches `time`.
+    /// Waits until `Clock::now()` reaches `time`, or until `stop` is requested. Under the virtual clock the frames go
+    /// on meanwhile, and the errand is under way again from the frame that reaches `time`.
     void sleepUntil(double time, const std::stop_token& stop);
 
     /// Under the virtual clock, waits until no errand is under way; in real time it returns at once.

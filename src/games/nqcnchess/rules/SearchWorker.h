@@ -18,8 +18,8 @@ public:
     explicit SearchWorker(Search::Clock clock);
     ~SearchWorker() { cancel(); }
 
-    /// Takes the place of any earlier request. `errand` is let go once the answer can be taken or the request is dropped,
-    /// for a caller that waits for the worker.
+    /// Takes the place of any earlier request. `errand` is let go once the answer can be taken or the request is
+    /// dropped, for a caller that waits for the worker.
     void request(Search::Request request, std::shared_ptr<void> errand = {}) {
         replaceRequest(std::move(request), std::move(errand));
     }

@@ -24,10 +24,10 @@ void Player::noticePlayerPlayGame() {
 
 void Player::smartMoveByComputer() {
     scheduleOnce("chooseChess", kSecondsBeforeThinking, [this] {
-        // Once it sees to the end there is nothing more to learn, but the level still sets the pace.
         const Board& position = gameBoard_.getChessBoardData();
-        think(std::bind_front(asyncAI, position, sideOf(getPlayerColor()), engine::Clock::forSearch(kSecondsPerPosition)),
-              position.getMaxThinkTime());
+        const auto clock = engine::Clock::forSearch(kSecondsPerPosition);
+        // Once it sees to the end there is nothing more to learn, but the level still sets the pace.
+        think(std::bind_front(asyncAI, position, sideOf(getPlayerColor()), clock), position.getMaxThinkTime());
     });
 }
 
