@@ -57,17 +57,19 @@ std::vector<std::string> answersToATour(Language language) {
     return answers;
 }
 
-TEST(Driver, ASeededRunRepeatsExactlyInEveryGameAndLanguage) {
-    for (const Language language : {Language::Chinese, Language::Russian, Language::Japanese}) {
-        SCOPED_TRACE(engine::languageCode(language));
-        const auto first = answersToATour(language);
-        const auto second = answersToATour(language);
-        const auto [parted, partedToo] = std::ranges::mismatch(first, second);
-        ASSERT_EQ(first.size(), second.size());
-        EXPECT_TRUE(parted == first.end()) << "they part at answer " << parted - first.begin() << ":\n"
-                                           << *parted << "\n"
-                                           << *partedToo;
-    }
+class SeededRun : public testing::TestWithParam<Language> {};
+
+TEST_P(SeededRun, RepeatsExactlyInEveryGame) {
+    const auto first = answersToATour(GetParam());
+    const auto second = answersToATour(GetParam());
+    const auto [parted, partedToo] = std::ranges::mismatch(first, second);
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_TRUE(parted == first.end()) << "they part at answer " << parted - first.begin() << ":\n"
+                                       << *parted << "\n"
+                                       << *partedToo;
 }
+
+INSTANTIATE_TEST_SUITE_P(, SeededRun, testing::Values(Language::Chinese, Language::Russian, Language::Japanese),
+                         [](const auto& test) { return std::string(engine::languageCode(test.param)); });
 
 }  // namespace
