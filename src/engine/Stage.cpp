@@ -23,7 +23,7 @@ void Stage::advance(float seconds) {
         running_ = std::exchange(next_, nullptr);
         running_->enter();
     }
-    // What other threads were asked for is posted before the frame takes it, where a run is to repeat.
+    // Under the virtual clock what other threads were asked for is posted before the frame takes it.
     Errand::awaitAll();
     runPostedTasks();
     Scheduler::advance(seconds);

@@ -62,8 +62,8 @@ class SeededRun : public testing::TestWithParam<Language> {};
 TEST_P(SeededRun, RepeatsExactlyInEveryGame) {
     const auto first = answersToATour(GetParam());
     const auto second = answersToATour(GetParam());
-    const auto [parted, partedToo] = std::ranges::mismatch(first, second);
     ASSERT_EQ(first.size(), second.size());
+    const auto [parted, partedToo] = std::ranges::mismatch(first, second);
     EXPECT_TRUE(parted == first.end()) << "they part at answer " << parted - first.begin() << ":\n"
                                        << *parted << "\n"
                                        << *partedToo;

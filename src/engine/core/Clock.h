@@ -18,6 +18,7 @@ public:
     /// reading: the same search then goes as far in every run.
     static std::function<double()> forSearch(double secondsPerReading);
 
+    /// Whether only `advance` moves it, as in a test.
     static bool isVirtual();
 
     /// Stops the clock at a calendar time, from which only `advance` moves it; without one it is the real clock again.
