@@ -1,6 +1,7 @@
 #include "engine/Stage.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Errand.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Scheduler.h"
 #include "engine/graphics/DrawList.h"
@@ -22,6 +23,8 @@ void Stage::advance(float seconds) {
         running_ = std::exchange(next_, nullptr);
         running_->enter();
     }
+    // Under the virtual clock what other threads were asked for is posted before the frame takes it.
+    Errand::awaitAll();
     runPostedTasks();
     Scheduler::advance(seconds);
     deliverInput();

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "drive/Driver.h"
+#include <algorithm>
 
+#include "drive/Driver.h"
+#include "drive/Tour.h"
+
+using engine::Language;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -33,5 +37,39 @@ TEST(Driver, ACommandThatCannotBeDoneFailsTheRun) {
         EXPECT_FALSE(driver.finish());
     }
 }
+
+/// The answers to a run that enters every game in turn and plays it at random.
+std::vector<std::string> answersToATour(Language language) {
+    engine::Runtime::Settings settings = Harness::defaultSettings();
+    settings.language = language;
+    settings.seed = 50505;
+    Driver driver(settings);
+    std::vector<std::string> answers;
+    for (const Route& route : allRoutes()) {
+        // Whatever the last game left open, the hall is where a restart leads.
+        answers.push_back(driver.answer("close"));
+        EXPECT_TRUE(passLogo(driver.getHarness()));
+        EXPECT_TRUE(enterGame(driver.getHarness(), route)) << route.game;
+        for (const char* command : {"monkey 80", "dump", "monkey 80", "dump"})
+            answers.push_back(driver.answer(command));
+    }
+    EXPECT_TRUE(driver.finish());
+    return answers;
+}
+
+class SeededRun : public testing::TestWithParam<Language> {};
+
+TEST_P(SeededRun, RepeatsExactlyInEveryGame) {
+    const auto first = answersToATour(GetParam());
+    const auto second = answersToATour(GetParam());
+    ASSERT_EQ(first.size(), second.size());
+    const auto [parted, partedToo] = std::ranges::mismatch(first, second);
+    EXPECT_TRUE(parted == first.end()) << "they part at answer " << parted - first.begin() << ":\n"
+                                       << *parted << "\n"
+                                       << *partedToo;
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeededRun, testing::Values(Language::Chinese, Language::Russian, Language::Japanese),
+                         [](const auto& test) { return std::string(engine::languageCode(test.param)); });
 
 }  // namespace

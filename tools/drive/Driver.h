@@ -16,6 +16,8 @@ public:
     std::string answer(const std::string& line);
     /// Ends the program. False if any command failed or any error was logged.
     bool finish();
+    /// The program that it works, for a test that takes steps of its own between commands.
+    Harness& getHarness() { return harness_; }
 
 private:
     /// Collects the logged errors for as long as it lives.

@@ -43,7 +43,7 @@ public:
     virtual void step();
     /// Runs frames at once.
     void wait(double seconds);
-    /// Runs frames in real time, for threads and requests.
+    /// Runs frames in real time, for requests to a server.
     void live(double seconds);
     /// Runs frames at once until `isDone`, and answers false if `seconds` of them did not bring it about.
     bool waitUntil(const std::function<bool()>& isDone, double seconds = 60);

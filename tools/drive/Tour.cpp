@@ -68,8 +68,8 @@ bool enterGame(Harness& harness, const Route& route) {
 
 bool leaveGame(Harness& harness, const Route& route) {
     for (int taps = 0; taps < kMostTaps + kPatientTaps && !isHallRunning(); ++taps) {
-        // Chinese chess cannot be paused while the computer thinks, which takes real time.
-        if (taps >= kMostTaps) harness.live(0.1);
+        // Chinese chess cannot be paused while the computer thinks.
+        if (taps >= kMostTaps) harness.wait(0.1);
         tapTopmost(harness, route.homeward);
     }
     return isHallRunning();

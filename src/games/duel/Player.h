@@ -30,8 +30,9 @@ protected:
     /// Answers with a cell, or with none to pass. It owns all that it reads, and returns soon when asked to stop.
     using Search = std::function<std::optional<Cell>(const std::stop_token&)>;
 
-    /// Runs `search` on the worker, and then makes its move on the main thread.
-    void think(Search search);
+    /// Runs `search` on the worker, and then makes its move on the main thread, but no sooner than `paceSeconds` after
+    /// this call.
+    void think(Search search, double paceSeconds = 0);
 
 private:
     void makeMove(std::optional<Cell> cell);

@@ -12,11 +12,12 @@ std::optional<Move> SearchWorker::takeMove() {
     return std::exchange(answer_, std::nullopt);
 }
 
-void SearchWorker::replaceRequest(std::optional<Search::Request> request) {
+void SearchWorker::replaceRequest(std::optional<Search::Request> request, std::shared_ptr<void> errand) {
     const std::lock_guard lock(mutex_);
     std::exchange(requestStop_, {}).request_stop();
     request_ = std::move(request);
     answer_.reset();
+    std::swap(errand_, errand);
     requested_.notify_one();
 }
 
@@ -29,7 +30,10 @@ void SearchWorker::aiThread(const std::stop_token& ending, Search::Clock clock) 
         lock.unlock();
         const Move move = search.searchMain(request, stop).bestMove;
         lock.lock();
-        if (!stop.stop_requested()) answer_ = move;
+        if (!stop.stop_requested()) {
+            answer_ = move;
+            errand_.reset();
+        }
     }
 }
 

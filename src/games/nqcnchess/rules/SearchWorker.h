@@ -3,6 +3,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -17,20 +18,24 @@ public:
     explicit SearchWorker(Search::Clock clock);
     ~SearchWorker() { cancel(); }
 
-    /// Takes the place of any earlier request.
-    void request(Search::Request request) { replaceRequest(std::move(request)); }
-    void cancel() { replaceRequest(std::nullopt); }
+    /// Takes the place of any earlier request. `errand` is let go once the answer can be taken or the request is
+    /// dropped, for a caller that waits for the worker.
+    void request(Search::Request request, std::shared_ptr<void> errand = {}) {
+        replaceRequest(std::move(request), std::move(errand));
+    }
+    void cancel() { replaceRequest(std::nullopt, {}); }
     /// The answer to the last request, once, when it is ready.
     std::optional<Move> takeMove();
 
 private:
-    void replaceRequest(std::optional<Search::Request> request);
+    void replaceRequest(std::optional<Search::Request> request, std::shared_ptr<void> errand);
     void aiThread(const std::stop_token& ending, Search::Clock clock);
 
-    std::mutex mutex_;  ///< Guards the three members below, and is not held during a search.
+    std::mutex mutex_;  ///< Guards the four members below, and is not held during a search.
     std::optional<Search::Request> request_;
     std::stop_source requestStop_;
     std::optional<Move> answer_;
+    std::shared_ptr<void> errand_;  ///< Of the latest request, until it is answered.
 
     std::condition_variable_any requested_;
     std::jthread thread_;  ///< Last, so that it is joined before the others go.

@@ -1,5 +1,6 @@
 #include "games/nqcnchess/screens/WorldManager.h"
 
+#include "engine/core/Errand.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
@@ -64,7 +65,10 @@ void WorldManager::beginTurn() {
 
     const bool isComputersTurn = isComputer(pos_.sdPlayer());
     GameLayer::getInstance()->setRetractEnable(!isComputersTurn);
-    if (isComputersTurn) worker_.request({pos_, GameData::getInstance()->getLevel(), engine::randomSeed(), book_});
+    if (isComputersTurn) {
+        worker_.request({pos_, GameData::getInstance()->getLevel(), engine::randomSeed(), book_},
+                        std::make_shared<engine::Errand>());
+    }
 }
 
 bool WorldManager::isPlayerTurn() const {

@@ -65,7 +65,9 @@ private:
     Square selectedSquare_ = kNoSquare;
     bool isShowingMove_ = false;
     std::shared_ptr<const OpeningBook> book_;
-    SearchWorker worker_{engine::Clock::now};
+    /// Under the virtual clock a search is timed by its iterations, so that it deepens five times at most.
+    static constexpr double kSecondsPerIteration = 0.25;
+    SearchWorker worker_{engine::Clock::forSearch(kSecondsPerIteration)};
 };
 
 }  // namespace nqcnchess

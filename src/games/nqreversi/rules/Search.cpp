@@ -1,13 +1,9 @@
 #include "games/nqreversi/rules/Search.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 namespace nqreversi {
 namespace {
-
-constexpr std::chrono::milliseconds kRest{1};
 
 int endValue(const Board& board, int side) {
     const int lead = board.count(side) - board.count(-side);
@@ -47,8 +43,6 @@ Decision minimax_decision(const Board& board, int side, const std::function<doub
         if (deadline.hasPassed()) break;
         decision = {move, depth};
     }
-    // Once it sees to the end there is nothing more to learn, but the level still sets the pace.
-    while (!deadline.hasPassed()) std::this_thread::sleep_for(kRest);
     return decision;
 }
 

@@ -26,8 +26,8 @@ struct Decision {
     int depth = 0;        ///< How many moves ahead the search had looked in full.
 };
 
-/// Takes the board's think time, unless it is stopped. The last search that it completed decides, and of equal moves
-/// the last in reading order.
+/// Looks deeper until the board's think time is up, it is stopped, or it sees to the end of the game. The last search
+/// that it completed decides, and of equal moves the last in reading order.
 Decision minimax_decision(const Board& board, int side, const std::function<double()>& now, std::stop_token stop = {});
 
 // What a position is worth to `side`, held within `alpha` and `beta`: with `side` to move, and with its opponent. A

@@ -17,7 +17,8 @@ public:
 
 private:
     void smartMoveByComputer();
-    static std::optional<Cell> asyncAI(const Board& position, int side, const std::stop_token& stop);
+    static std::optional<Cell> asyncAI(const Board& position, int side, const std::function<double()>& clock,
+                                       const std::stop_token& stop);
 
     const GameBoard& gameBoard_;
 };

@@ -4,6 +4,7 @@
 
 #include "ChessTest.h"
 #include "engine/io/Store.h"
+#include "engine/widgets/MenuItem.h"
 #include "games/nqcnchess/data/GameData.h"
 #include "games/nqcnchess/rules/OpeningBook.h"
 #include "games/nqcnchess/rules/Positions.h"
@@ -18,11 +19,22 @@ using testing::ElementsAre;
 
 class ChessPlay : public ChessTest {
 protected:
-    /// Leaves the computer in a search that would go on for ever, since the clock moves only with the frames.
+    /// Ends with the frame in which the computer begins to think, so that its move is yet to come.
     void awaitThinking() {
         ASSERT_TRUE(waitUntil([] { return game().getGameState() == GameState::BlackToMove; }));
-        live(0.1);
         ASSERT_EQ(game().getMoveCount(), 2);
+    }
+
+    /// Presses a button within the frame that has just run, as a tap that ended in it would.
+    void pressNow(std::string_view caption) {
+        const engine::Vec2 centre = find(caption).value().box.center();
+        engine::MenuItem* button = nullptr;
+        engine::Stage::getInstance()->visit(engine::Node::Hidden::Skip, [&](engine::Node& node, const auto& placement) {
+            auto* item = dynamic_cast<engine::MenuItem*>(&node);
+            if (item && placement.toWorld.bounds({{}, node.getContentSize()}).contains(centre)) button = item;
+        });
+        ASSERT_NE(button, nullptr) << caption;
+        button->activate();
     }
 };
 
@@ -213,14 +225,15 @@ TEST_F(ChessPlay, RestartingLeavingAndQuittingDoNotWaitForTheComputer) {
     start(kAgainstComputer);
     pauseWhileItThinks();
     EXPECT_TRUE(isShown("暂  停"));
-    tap("str_restart.png");
-    live(0.2);
+    pressNow("str_restart.png");
+    wait(2);
     EXPECT_EQ(game().getMoveCount(), 1);
     EXPECT_TRUE(isEnabled("str_menu.png"));
     EXPECT_TRUE(showsThePosition());
 
     pauseWhileItThinks();
-    tap("str_back_hall.png");
+    pressNow("str_back_hall.png");
+    wait(1);
     EXPECT_TRUE(isInHall());
 
     start(kAgainstComputer);
