@@ -41,6 +41,27 @@ void openingChoice(benchmark::State& state) {
 }
 BENCHMARK(openingChoice)->Name("halma/choice/opening")->Unit(benchmark::kMicrosecond);
 
+/// The choice of a computer in a rut, which searches how many moves each marble outside still needs to get home.
+void homewardChoice(benchmark::State& state) {
+    GameRecord game = GameRecord::newGame({PlayerType::Human, PlayerType::Human, PlayerType::None, PlayerType::Computer,
+                                           PlayerType::Human, PlayerType::None});
+    for (const int seat : {0, 1}) {
+        game.seats[seat].cells = targetCampOf(seat);
+        game.seats[seat].completeOrder = seat + 1;
+    }
+    game.seats[3].cells = {{{4, 0}, {5, 3}, {12, 4}, {7, 3}, {5, 2}, {4, 2}, {5, 1}, {4, 1}, {6, 2}, {4, 3}}};
+    game.seats[4].cells = {{{12, 5}, {9, 5}, {9, 4}, {10, 4}, {11, 5}, {8, 4}, {12, 7}, {11, 4}, {10, 5}, {11, 6}}};
+    game.curPlayerIndex = 3;
+    Referee referee(game);
+    while (!referee.isInARut()) {
+        referee.moveChess({3, {{referee.getCurPlayer().cells[3] == Cell{7, 3} ? 6 : 7, 3}}});
+        do referee.turnToNextPlayer();
+        while (referee.getCurPlayerIndex() != 3);
+    }
+    for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(ComputerPlayer(referee).chooseMove());
+}
+BENCHMARK(homewardChoice)->Name("halma/choice/homeward")->Unit(benchmark::kMicrosecond);
+
 /// A frame of the first two minutes of a game of six. The aim is 1 ms.
 void frame(benchmark::State& state) {
     Harness harness;

@@ -85,4 +85,32 @@ inline GameRecord heldByAStranger() {
     return game;
 }
 
+/// Round 70 of a game of yellow, green and blue, humans, against red and orange, computers. Orange's last two marbles
+/// stand on (4,12) and (5,12), the back of yellow's target camp, and yellow keeps (7,12) free for them; orange
+/// shuffles at home instead, as every move of theirs is worth less.
+inline GameRecord strayAtTheBack() {
+    GameRecord game = GameRecord::newGame({kComputer, kHuman, kComputer, kHuman, kEmpty, kHuman});
+    finish(game, 3, 1);
+    finish(game, 0, 2);
+    finish(game, 5, 3);
+    game.seats[1].cells = {{{5, 9}, {5, 10}, {4, 9}, {4, 10}, {4, 8}, {6, 12}, {6, 10}, {6, 11}, {5, 11}, {4, 11}}};
+    game.seats[2].cells = {{{2, 4}, {0, 4}, {1, 4}, {3, 6}, {2, 5}, {4, 12}, {1, 5}, {3, 4}, {2, 6}, {5, 12}}};
+    game.gameStep = 70;
+    game.curPlayerIndex = 1;
+    return game;
+}
+
+/// Round 60 of a game of red, yellow and purple, humans, against green, a computer. Green's last marble stands on
+/// (12,4), the tip of purple's target camp, and purple leaves the way open; green shuffles at home instead.
+inline GameRecord strayByTheTip() {
+    GameRecord game = GameRecord::newGame({kHuman, kHuman, kEmpty, kComputer, kHuman, kEmpty});
+    finish(game, 1, 1);
+    finish(game, 0, 2);
+    game.seats[3].cells = {{{4, 0}, {5, 3}, {12, 4}, {7, 3}, {5, 2}, {4, 2}, {5, 1}, {4, 1}, {6, 2}, {4, 3}}};
+    game.seats[4].cells = {{{12, 5}, {9, 5}, {9, 4}, {10, 4}, {11, 5}, {8, 4}, {12, 7}, {11, 4}, {10, 5}, {11, 6}}};
+    game.gameStep = 60;
+    game.curPlayerIndex = 3;
+    return game;
+}
+
 }  // namespace nqhalma

@@ -1,9 +1,9 @@
 // Plays a human's seat in tests. It sees to it that all its marbles get home, which the computer does not.
 #pragma once
 
-#include <cstdlib>
 #include <random>
 
+#include "games/nqhalma/rules/ComputerPlayer.h"
 #include "games/nqhalma/rules/Referee.h"
 #include "games/nqhalma/rules/WayOut.h"
 
@@ -11,12 +11,16 @@ namespace nqhalma {
 
 class StandIn {
 public:
-    /// Without `letsStrangersOut` it plays by chance and distance alone.
-    explicit StandIn(unsigned seed, bool letsStrangersOut = true)
-        : chance_(seed), letsStrangersOut_(letsStrangersOut) {}
+    /// The camps out of which it lets other colours' marbles that it walls in.
+    enum class Courtesy { None, OwnCamp, EveryCamp };
+
+    /// Without whims it waits as a person does who waits for the others to move on: in the same position it always
+    /// makes the same move.
+    explicit StandIn(unsigned seed, Courtesy courtesy = Courtesy::EveryCamp, bool hasWhims = true)
+        : chance_(seed), courtesy_(courtesy), hasWhims_(hasWhims) {}
 
     /// Brings a marble as much nearer the deepest open target as it can, with a whim that gets it out of ruts, and
-    /// lets strangers out of its target camp.
+    /// lets strangers out.
     Move chooseMove(const Referee& referee) {
         const int seat = referee.getCurPlayerIndex();
         const auto& marbles = referee.getCurPlayer().cells;
@@ -33,10 +37,9 @@ public:
             for (const auto& [key, path] : referee.getGrid().getChessReachablePath(marbles[marble])) {
                 Grid after = referee.getGrid();
                 after.move(marbles[marble], path.back());
-                const int whim = chance_() % 8;
-                const std::pair cost(
-                    letsStrangersOut_ ? measureWayOut(after, referee.getRecord().getPlayerTypes(), seat).walls : 0,
-                    remoteness(path.back()) - remoteness(marbles[marble]) + whim);
+                const int whim = hasWhims_ ? static_cast<int>(chance_() % 8) : 0;
+                const std::pair cost(walls(after, referee.getRecord().getPlayerTypes(), seat),
+                                     remoteness(path.back()) - remoteness(marbles[marble]) + whim);
                 if (best.path.empty() || cost < least) {
                     best = {marble, path};
                     least = cost;
@@ -47,12 +50,27 @@ public:
     }
 
 private:
-    static int stepsBetween(Cell a, Cell b) {
-        return std::max({std::abs(a.x - b.x), std::abs(a.y - b.y), std::abs(a.x - b.x - a.y + b.y)});
+    int walls(const Grid& grid, const PlayerTypes& types, int seat) const {
+        switch (courtesy_) {
+            case Courtesy::None: return 0;
+            case Courtesy::OwnCamp: return measureWaysOut(grid, types, seat)[seat].walls;
+            case Courtesy::EveryCamp: return measureWayOut(grid, types, seat).walls;
+        }
+        return 0;
     }
 
     std::mt19937 chance_;
-    bool letsStrangersOut_;
+    Courtesy courtesy_;
+    bool hasWhims_;
 };
+
+/// Plays the seat on turn, a computer by its choice and a human by the stand-in, if it can move, and passes the turn.
+inline void playTurn(Referee& referee, StandIn& human) {
+    if (referee.canMove()) {
+        const bool isHuman = referee.getCurPlayer().playerType == PlayerType::Human;
+        referee.moveChess(isHuman ? human.chooseMove(referee) : ComputerPlayer(referee).chooseMove());
+    }
+    referee.turnToNextPlayer();
+}
 
 }  // namespace nqhalma

@@ -17,7 +17,8 @@ int distance(Cell a, Cell b) {
 }  // namespace
 
 ComputerPlayer::ComputerPlayer(const Referee& referee)
-    : grid_(referee.getGrid()),
+    : referee_(referee),
+      grid_(referee.getGrid()),
       seat_(referee.getCurPlayerIndex()),
       color_(convertPlayerIndexToGameColor(seat_)),
       target_(targetCampOf(seat_)),
@@ -26,6 +27,16 @@ ComputerPlayer::ComputerPlayer(const Referee& referee)
       owesWayOut_(referee.owesWayOut()) {}
 
 Move ComputerPlayer::chooseMove() const {
+    // A seat that stands in another's way, or that is stuck in a rut, heads home at whatever cost.
+    if (auto move = findHomewardMove(referee_.getStraysToBringOut())) return *move;
+    if (referee_.isInARut()) {
+        std::vector<int> outside;
+        for (int marble = 0; marble < kMarblesPerSeat; ++marble) {
+            if (!isInside(marbles_[marble])) outside.push_back(marble);
+        }
+        if (auto move = findHomewardMove(outside)) return *move;
+    }
+
     auto best = findBestMove(findExitCell());
     if (!best) best = findBestMove(std::nullopt);
     return best && (!owesWayOut_ || wayOutAfter(*best).isOpen()) ? *best : findOpeningMove();
@@ -118,6 +129,51 @@ WayOut ComputerPlayer::wayOutAfter(const Move& move) const {
     Grid after = grid_;
     after.move(marbles_[move.marble], move.path.back());
     return measureWayOut(after, types_, seat_);
+}
+
+std::optional<Move> ComputerPlayer::findHomewardMove(const std::vector<int>& marbles) const {
+    const std::optional<Cell> exit = findExitCell();
+    std::optional<Move> best;
+    int bestMovesHome = 0;
+    for (const int marble : marbles) {
+        const std::vector<int> movesHome = countMovesHome(marbles_[marble]);
+        const int movesNow = movesHome[convertGridXYToIndex(marbles_[marble])];
+        if (movesNow <= 0 || (best && movesNow >= bestMovesHome)) continue;
+        for (auto& [key, path] : grid_.getChessReachablePath(marbles_[marble])) {
+            if (movesHome[key] != movesNow - 1 || path.back() == exit) continue;
+            Move move{marble, std::move(path)};
+            if (owesWayOut_ && !wayOutAfter(move).isOpen()) continue;
+            if (!best || movesNow < bestMovesHome || compareTwoPath(*best, move) < 0) {
+                best = std::move(move);
+                bestMovesHome = movesNow;
+            }
+        }
+    }
+    return best;
+}
+
+std::vector<int> ComputerPlayer::countMovesHome(Cell start) const {
+    // Moves can be made backwards as well, so the search spreads out from the open targets.
+    Grid grid = grid_;
+    grid.put(start, GameColor::None);
+    std::vector<int> moves(kGridSize * kGridSize, -1);
+    std::vector<Cell> reached;
+    for (const Cell target : target_) {
+        if (!grid.isEmptyHole(target)) continue;
+        moves[convertGridXYToIndex(target)] = 0;
+        reached.push_back(target);
+    }
+    for (std::size_t next = 0; next < reached.size() && moves[convertGridXYToIndex(start)] < 0; ++next) {
+        const Cell cell = reached[next];
+        grid.put(cell, color_);
+        for (const auto& [key, path] : grid.getChessReachablePath(cell)) {
+            if (moves[key] >= 0) continue;
+            moves[key] = moves[convertGridXYToIndex(cell)] + 1;
+            reached.push_back(path.back());
+        }
+        grid.put(cell, GameColor::None);
+    }
+    return moves;
 }
 
 }  // namespace nqhalma

@@ -32,9 +32,16 @@ private:
     /// The move that leaves other colours the easiest way out of the target camps.
     Move findOpeningMove() const;
     WayOut wayOutAfter(const Move& move) const;
+    /// A move that takes one of the given marbles a move nearer home, whatever it is worth otherwise, if there is one
+    /// that keeps off the exit cell and any way out that is owed.
+    std::optional<Move> findHomewardMove(const std::vector<int>& marbles) const;
+    /// For every cell, the fewest moves that take the marble from there to an open target cell while all others stand
+    /// still, or -1. The search stops once it has reached `start`.
+    std::vector<int> countMovesHome(Cell start) const;
 
     bool isInside(Cell cell) const { return isChessInArea(cell, target_); }
 
+    const Referee& referee_;
     const Grid& grid_;
     int seat_;
     GameColor color_;

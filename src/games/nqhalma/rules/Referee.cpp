@@ -21,6 +21,7 @@ void Referee::moveChess(const Move& move) {
     PlayerData& player = record_.seats[record_.curPlayerIndex];
     grid_.move(player.cells[move.marble], move.path.back());
     player.cells[move.marble] = move.path.back();
+    checkHeadway(move.marble);
     if (isPlayerFinishGame(record_.curPlayerIndex)) completeGame(player, getFinishGameCount() + 1);
 }
 
@@ -70,6 +71,28 @@ void Referee::applyLastRoundRule() {
     }
 }
 
+std::vector<int> Referee::getStraysToBringOut() const {
+    std::vector<int> strays;
+    for (int marble = 0; marble < kMarblesPerSeat; ++marble) {
+        if (headway_[record_.curPlayerIndex].isLeaving[marble]) strays.push_back(marble);
+    }
+    return strays;
+}
+
+bool Referee::isInARut() const {
+    return headway_[record_.curPlayerIndex].idleMoves >= kIdleMoves;
+}
+
+bool Referee::isStrayCell(Cell cell) const {
+    // Its home camp it leaves by itself as it heads for the opposite one.
+    const int opposite = (record_.curPlayerIndex + kSeatCount / 2) % kSeatCount;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const bool isOther = seat != record_.curPlayerIndex && seat != opposite;
+        if (isOther && record_.seats[seat].isPlaying() && isChessInArea(cell, targetCampOf(seat))) return true;
+    }
+    return false;
+}
+
 bool Referee::owesWayOut() const {
     return std::ranges::any_of(owesWayOut_[record_.curPlayerIndex], std::identity());
 }
@@ -79,6 +102,39 @@ void Referee::checkWayOut() {
     auto& owed = owesWayOut_[record_.curPlayerIndex];
     for (int camp = 0; camp < kSeatCount; ++camp)
         owed[camp] = !ways[camp].isOpen() || (owed[camp] && ways[camp].isNeeded());
+}
+
+void Referee::checkHeadway(int moved) {
+    Headway& headway = headway_[record_.curPlayerIndex];
+    const int stepsToGo = countStepsToGo(record_.curPlayerIndex);
+    headway.idleMoves = stepsToGo < headway.stepsToGo ? 0 : headway.idleMoves + 1;
+    headway.stepsToGo = std::min(headway.stepsToGo, stepsToGo);
+    for (int marble = 0; marble < kMarblesPerSeat; ++marble) {
+        int& standing = headway.standingMoves[marble];
+        if (!isStrayCell(getCurPlayer().cells[marble])) {
+            standing = 0;
+            headway.isLeaving[marble] = false;
+        } else if (marble == moved) {
+            standing = 0;
+        } else if (++standing >= kStrayMoves) {
+            headway.isLeaving[marble] = true;
+        }
+    }
+}
+
+int Referee::countStepsToGo(int seat) const {
+    const Camp& target = targetCampOf(seat);
+    const GameColor color = convertPlayerIndexToGameColor(seat);
+    int steps = 0;
+    for (const Cell marble : record_.seats[seat].cells) {
+        if (isChessInArea(marble, target)) continue;
+        int nearest = INT_MAX;
+        for (const Cell cell : target) {
+            if (grid_.colorAt(cell) != color) nearest = std::min(nearest, stepsBetween(marble, cell));
+        }
+        steps += nearest;
+    }
+    return steps;
 }
 
 }  // namespace nqhalma

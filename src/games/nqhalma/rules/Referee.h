@@ -1,6 +1,9 @@
 // Conducts one game: whose turn it is, the rounds, the finishing places and the end.
 #pragma once
 
+#include <bitset>
+#include <climits>
+
 #include "games/nqhalma/rules/GameRecord.h"
 #include "games/nqhalma/rules/Grid.h"
 
@@ -16,6 +19,10 @@ class Referee {
 public:
     /// From this round on, the computers do not play on among themselves.
     static constexpr int kLastRound = 100;
+    /// A seat's moves without getting nearer home after which it is taken to be in a rut.
+    static constexpr int kIdleMoves = 6;
+    /// A seat's moves after which a marble of its that stands still in another seat's target camp has stayed too long.
+    static constexpr int kStrayMoves = 30;
 
     explicit Referee(const GameRecord& record);
 
@@ -29,6 +36,11 @@ public:
     /// True from when the seat on turn has helped to wall another colour into a target camp, until no other is left
     /// there.
     bool owesWayOut() const;
+    /// The marbles of the seat on turn that have stood still in the target camp of another seat still playing for too
+    /// long, until they are out of it.
+    std::vector<int> getStraysToBringOut() const;
+    /// True when the seat on turn has got no nearer home for some moves.
+    bool isInARut() const;
     /// Gives the seat the next place if that fills its target camp. The turn stays with it.
     void moveChess(const Move& move);
     void turnToNextPlayer();
@@ -40,11 +52,28 @@ private:
     void completeGame(PlayerData& player, int place) const;
     void applyLastRoundRule();
     void checkWayOut();
+    void checkHeadway(int moved);
+    /// Whether the cell is in the target camp of a seat still playing, other than the seat on turn and the one that
+    /// fills its home camp.
+    bool isStrayCell(Cell cell) const;
+    /// The single steps that the seat's marbles outside its target camp still have to go, at the least.
+    int countStepsToGo(int seat) const;
+
+    /// How a seat has fared in this sitting; a resumed game starts afresh.
+    struct Headway {
+        int stepsToGo = INT_MAX;  ///< The least seen.
+        int idleMoves = 0;        ///< Since it was last bettered.
+        /// By marble: the seat's moves since it came to stand in another seat's target camp.
+        std::array<int, kMarblesPerSeat> standingMoves{};
+        /// By marble: it stood there too long, and is to move on until it is out.
+        std::bitset<kMarblesPerSeat> isLeaving;
+    };
 
     GameRecord record_;
     Grid grid_;
     /// By the seat that owes, then by the seat whose target camp it is.
     std::array<std::array<bool, kSeatCount>, kSeatCount> owesWayOut_{};
+    std::array<Headway, kSeatCount> headway_{};
 };
 
 }  // namespace nqhalma

@@ -50,6 +50,13 @@ constexpr int convertGridXYToIndex(Cell cell) {
     return cell.x * kGridSize + cell.y;
 }
 
+/// The fewest single steps from one cell to another on an empty board.
+constexpr int stepsBetween(Cell a, Cell b) {
+    const int dx = a.x - b.x;
+    const int dy = a.y - b.y;
+    return std::max({dx < 0 ? -dx : dx, dy < 0 ? -dy : dy, dx - dy < 0 ? dy - dx : dx - dy});
+}
+
 /// True for the 121 holes alone, whatever the coordinates.
 constexpr bool isBoardCell(Cell cell) {
     // The star is two triangles, one on top of the other.

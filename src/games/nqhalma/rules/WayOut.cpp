@@ -87,8 +87,10 @@ std::array<WayOut, kSeatCount> measureWaysOut(const Grid& grid, const PlayerType
                 moves = countMovesOut(standing, stranger, camp);
                 // What the seat's own marbles add to the wall, beyond what the others' make.
                 if (!moves) {
-                    way.walls +=
+                    const int share =
                         countWalls(standing, stranger, camp) - countWalls(standing.without(own), stranger, camp);
+                    way.walls += share;
+                    way.held += share == 0 ? 1 : 0;
                 }
             }
             way.moves += moves.value_or(0);

@@ -13,12 +13,13 @@ namespace nqhalma {
 struct WayOut {
     int walls = 0;  ///< The seat's own marbles that have to make room for those that are walled in.
     int moves = 0;  ///< What the others need to get out.
+    int held = 0;   ///< Those that cannot get out even so, walled in by other seats alone.
 
     bool isOpen() const { return walls == 0; }
-    bool isNeeded() const { return walls > 0 || moves > 0; }
+    bool isNeeded() const { return walls > 0 || moves > 0 || held > 0; }
 
     friend bool operator<(WayOut a, WayOut b) { return std::tie(a.walls, a.moves) < std::tie(b.walls, b.moves); }
-    friend WayOut operator+(WayOut a, WayOut b) { return {a.walls + b.walls, a.moves + b.moves}; }
+    friend WayOut operator+(WayOut a, WayOut b) { return {a.walls + b.walls, a.moves + b.moves, a.held + b.held}; }
 };
 
 /// What a seat owes in each seat's target camp, by that seat. The computers' marbles, and the seat's own, are taken

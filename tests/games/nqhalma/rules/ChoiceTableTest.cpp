@@ -19,7 +19,7 @@ PlayerTypes seatingOf(std::string_view seats) {
 /// Plays every seat by chance and distance for `turns` turns, and on until a computer is on turn.
 Referee wander(std::string_view seats, unsigned seed, int turns) {
     Referee referee(GameRecord::newGame(seatingOf(seats)));
-    StandIn player(seed, false);
+    StandIn player(seed, StandIn::Courtesy::None);
     for (int turn = 0; !referee.isGameOver() && (turn < turns || referee.getCurPlayer().playerType != kComputer);
          ++turn) {
         if (referee.canMove()) referee.moveChess(player.chooseMove(referee));
@@ -57,17 +57,57 @@ const Choice kChoices[] = {
     {"-CHC-C", 2, 20, 1, 5, {10, 12}},  {"-CHC-C", 2, 60, 1, 9, {6, 11}},
 };
 
+/// Plays the computers by their choice and the humans by a stand-in that waits, from round `rounds` on until a computer
+/// is on turn, as in the games in which a computer used to keep a human from finishing.
+Referee playAgainstAWaitingHuman(std::string_view seats, int rounds) {
+    Referee referee(GameRecord::newGame(seatingOf(seats)));
+    StandIn human(0, StandIn::Courtesy::OwnCamp, false);
+    while (referee.getRecord().gameStep < rounds || referee.getCurPlayer().playerType != kComputer) {
+        playTurn(referee, human);
+    }
+    return Referee(referee.getRecord());
+}
+
+struct GameChoice {
+    const char* seats;
+    int rounds;
+    int seat;
+    int marble;
+    Cell end;
+};
+
+/// Positions of those games, each taken up afresh as a resumed game is, in which no computer owes a way out, and the
+/// move that the computer makes there by its evaluation alone.
+const GameChoice kGameChoices[] = {
+    {"CHCH-H", 10, 0, 6, {12, 15}}, {"CHCH-H", 25, 0, 4, {12, 10}}, {"CHCH-H", 35, 2, 9, {6, 9}},
+    {"HH-CH-", 10, 3, 1, {5, 3}},   {"HH-CH-", 25, 3, 3, {6, 3}},   {"HH-CH-", 35, 3, 2, {9, 5}},
+    {"H-HCH-", 10, 3, 0, {6, 2}},   {"H-HCH-", 25, 3, 0, {4, 0}},   {"H-HCH-", 35, 3, 7, {7, 3}},
+    {"C-HCHC", 10, 0, 1, {12, 11}}, {"C-HCHC", 25, 0, 6, {10, 12}}, {"C-HCHC", 35, 3, 2, {7, 3}},
+    {"-CHHCC", 10, 1, 5, {6, 10}},  {"-CHHCC", 25, 1, 1, {6, 7}},   {"-CHHCC", 35, 4, 7, {11, 6}},
+    {"-H-CC-", 10, 3, 9, {6, 9}},   {"-H-CC-", 25, 3, 1, {7, 3}},   {"-H-CC-", 35, 3, 9, {5, 6}},
+};
+
+void expectChoice(const Referee& referee, int seat, int marble, Cell end) {
+    ASSERT_EQ(referee.getCurPlayerIndex(), seat);
+    EXPECT_FALSE(referee.owesWayOut());
+    const Move move = ComputerPlayer(referee).chooseMove();
+    EXPECT_EQ(move.marble, marble);
+    EXPECT_EQ(move.path.back(), end);
+}
+
 TEST(ComputerPlayer, ChoosesByItsEvaluationWhereNoWayOutIsOwed) {
     for (const Choice& choice : kChoices) {
-        const Referee referee = wander(choice.seats, choice.seed, choice.turns);
         SCOPED_TRACE(testing::Message() << choice.seats << ", seed " << choice.seed << ", " << choice.turns
                                         << " turns");
-        ASSERT_EQ(referee.getCurPlayerIndex(), choice.seat);
-        EXPECT_FALSE(referee.owesWayOut());
-        const Move move = ComputerPlayer(referee).chooseMove();
-        EXPECT_EQ(move.marble, choice.marble);
-        EXPECT_EQ(move.path.back(), choice.end);
+        expectChoice(wander(choice.seats, choice.seed, choice.turns), choice.seat, choice.marble, choice.end);
     }
+    for (const GameChoice& choice : kGameChoices) {
+        SCOPED_TRACE(testing::Message() << choice.seats << " against a waiting human, round " << choice.rounds);
+        expectChoice(playAgainstAWaitingHuman(choice.seats, choice.rounds), choice.seat, choice.marble, choice.end);
+    }
+
+    // Taken up afresh, a seat that had got into a rut with a marble in another's camp is not in one yet.
+    expectChoice(Referee(strayByTheTip()), 3, 3, {6, 3});
 }
 
 }  // namespace

@@ -19,18 +19,55 @@ Move playComputer(Referee& referee) {
     return move;
 }
 
+/// Past this round a game is taken not to end.
+constexpr int kRoundCap = 300;
+
+struct Outcome {
+    std::optional<int> rounds;  ///< The round in which the game ended.
+    /// It did not end only because the stand-in would not step back.
+    bool isStandInsFault = false;
+};
+
+/// Whether only the stand-in keeps the game from ending: no computer is left playing, or a human's marble stands in
+/// the target camp of a computer still playing, on the same cell as in `earlier`, and could move out of the way, while
+/// no computer's marble stands in a human's target camp.
+bool isStandInsFault(const Referee& referee, const Grid& earlier) {
+    const GameRecord& record = referee.getRecord();
+    const auto isStrangerIn = [&](int filler, PlayerType stranger) {
+        return std::ranges::any_of(targetCampOf(filler), [&](Cell cell) {
+            const GameColor color = referee.getGrid().colorAt(cell);
+            return color != GameColor::None && color != convertPlayerIndexToGameColor(filler) &&
+                   record.seats[convertGameColorToPlayerIndex(color)].playerType == stranger &&
+                   earlier.colorAt(cell) == color && !referee.getGrid().getChessReachablePath(cell).empty();
+        });
+    };
+    bool isComputerLeft = false;
+    bool isHeldUp = false;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (!record.seats[seat].isPlaying()) continue;
+        if (record.seats[seat].playerType == kHuman && isStrangerIn(seat, kComputer)) return false;
+        if (record.seats[seat].playerType == kComputer) {
+            isComputerLeft = true;
+            isHeldUp = isHeldUp || isStrangerIn(seat, kHuman);
+        }
+    }
+    return !isComputerLeft || isHeldUp;
+}
+
+Outcome playToTheEnd(const GameRecord& game, StandIn human) {
+    Referee referee(game);
+    Grid earlier;
+    while (!referee.isGameOver() && referee.getRecord().gameStep < kRoundCap) {
+        playTurn(referee, human);
+        if (referee.getRecord().gameStep < kRoundCap - 100) earlier = referee.getGrid();
+    }
+    if (referee.isGameOver()) return {referee.getRecord().gameStep};
+    return {std::nullopt, isStandInsFault(referee, earlier)};
+}
+
 /// The round in which the game ended, or nothing when it went on past a generous number of rounds.
 std::optional<int> playToTheEnd(const GameRecord& game, unsigned seed) {
-    Referee referee(game);
-    StandIn human(seed);
-    while (!referee.isGameOver() && referee.getRecord().gameStep < 300) {
-        if (referee.canMove()) {
-            const bool isHuman = referee.getCurPlayer().playerType == kHuman;
-            referee.moveChess(isHuman ? human.chooseMove(referee) : ComputerPlayer(referee).chooseMove());
-        }
-        referee.turnToNextPlayer();
-    }
-    return referee.isGameOver() ? std::optional(referee.getRecord().gameStep) : std::nullopt;
+    return playToTheEnd(game, StandIn(seed)).rounds;
 }
 
 bool playsToTheEnd(const GameRecord& game, unsigned seed) {
@@ -111,28 +148,126 @@ TEST(ComputerPlayer, MakesWayWithOthersForAMarbleThatTheyWallInTogether) {
     }
 }
 
-/// The 729 ways to fill the seats, in eighteen parts. A run plays one game of each seating that has a human; the soak
-/// runs many, each with its own block of seeds.
-class EverySeating : public testing::TestWithParam<int> {};
+TEST(ComputerPlayer, BringsItsMarblesOutOfAWaitingHumansCampThoughAShuffleAtHomeIsWorthMore) {
+    // Each computer has marbles in the target camp of a human who keeps the way open and waits for them to leave.
+    struct Stray {
+        GameRecord game;
+        int seat;
+        int human;
+        int marbles;  ///< How many of its marbles stand in the human's camp.
+    };
+    const Stray strays[] = {{strayAtTheBack(), 2, 1, 2}, {strayByTheTip(), 3, 4, 1}};
+    for (const Stray& stray : strays) {
+        SCOPED_TRACE(testing::Message() << "seat " << stray.seat);
+        const auto isInHumansCamp = [&stray](const Referee& referee) {
+            return std::ranges::any_of(referee.getRecord().seats[stray.seat].cells,
+                                       [&stray](Cell cell) { return isChessInArea(cell, targetCampOf(stray.human)); });
+        };
+        Referee referee(stray.game);
+        StandIn person(0, StandIn::Courtesy::OwnCamp, false);
+        int moves = 0;
+        while (!referee.isGameOver() && referee.getRecord().gameStep < kRoundCap) {
+            if (referee.getCurPlayerIndex() == stray.seat && isInHumansCamp(referee)) ++moves;
+            playTurn(referee, person);
+        }
+        // For each marble a rut, and a few moves out.
+        EXPECT_LE(moves, stray.marbles * (Referee::kIdleMoves + 4));
+        EXPECT_TRUE(referee.isGameOver());
+        EXPECT_LT(referee.getRecord().gameStep, stray.game.gameStep + 40);
+    }
+}
+
+TEST(ComputerPlayer, MovesAMarbleOnThatHasStoodInAnotherSeatsCampForTooLong) {
+    // Green shuffles at home, as if it got on elsewhere, while its last marble stands on purple's tip.
+    Referee referee(strayByTheTip());
+    const int stray = *referee.getCurPlayer().findMarble({12, 4});
+    for (int move = 0; move < Referee::kStrayMoves; ++move) {
+        EXPECT_TRUE(referee.getStraysToBringOut().empty()) << "move " << move;
+        const Cell from = referee.getCurPlayer().cells[3];
+        referee.moveChess({3, {{from == Cell{7, 3} ? 6 : 7, 3}}});
+        do referee.turnToNextPlayer();
+        while (referee.getCurPlayerIndex() != 3);
+    }
+    EXPECT_EQ(referee.getStraysToBringOut(), std::vector{stray});
+
+    // It moves on until it is out.
+    for (int move = 0; isChessInArea(referee.getCurPlayer().cells[stray], targetCampOf(4)); ++move) {
+        ASSERT_LT(move, 4);
+        const Move chosen = ComputerPlayer(referee).chooseMove();
+        EXPECT_EQ(chosen.marble, stray);
+        referee.moveChess(chosen);
+        do referee.turnToNextPlayer();
+        while (referee.getCurPlayerIndex() != 3);
+    }
+    EXPECT_TRUE(referee.getStraysToBringOut().empty());
+}
+
+TEST(ComputerPlayer, KeepsOwingAWayOutWhileOthersAloneWallTheMarbleIn) {
+    // Red's marble on green's tip is walled in by green's ring around it, and by orange's marble on (5,2) behind that.
+    GameRecord game = GameRecord::newGame({kHuman, kEmpty, kComputer, kComputer, kEmpty, kEmpty});
+    game.seats[0].cells = targetCampOf(0);
+    game.seats[0].cells[0] = {4, 0};
+    game.seats[2].cells = targetCampOf(2);
+    game.seats[2].cells[0] = {5, 2};
+    game.seats[3].cells = {{{4, 1}, {5, 1}, {4, 2}, {6, 2}, {8, 8}, {8, 9}, {9, 9}, {7, 7}, {7, 8}, {8, 7}}};
+    game.curPlayerIndex = 2;
+    game.gameStep = 70;
+    Referee referee(game);
+    ASSERT_TRUE(referee.owesWayOut());
+
+    // Orange steps aside; green's ring still holds the marble, so orange still owes until it has left.
+    referee.moveChess({0, {{5, 3}}});
+    ASSERT_TRUE(referee.getGrid().getChessReachablePath({4, 0}).empty());
+    for (int seat = 0; seat < kSeatCount; ++seat) referee.turnToNextPlayer();
+    ASSERT_EQ(referee.getCurPlayerIndex(), 2);
+    EXPECT_TRUE(referee.owesWayOut());
+}
+
+/// The stand-ins that play the humans' seats.
+enum class Human { WithWhims, Waiting, WaitingAndLettingOut };
+
+StandIn standInFor(Human human, unsigned seed) {
+    switch (human) {
+        case Human::WithWhims: return StandIn(seed);
+        case Human::Waiting: return StandIn(seed, StandIn::Courtesy::OwnCamp, false);
+        case Human::WaitingAndLettingOut: return StandIn(seed, StandIn::Courtesy::EveryCamp, false);
+    }
+    return StandIn(seed);
+}
+
+/// The 729 ways to fill the seats, in eighteen parts, with each stand-in. A run plays one game of each seating that
+/// has a human, but the stand-ins that wait play only every third part, as they play each seating alike whatever the
+/// seed; the soak runs the stand-in with whims many times, each with its own block of seeds, and the others once over
+/// the parts on either side as well.
+class EverySeating : public testing::TestWithParam<std::tuple<Human, int>> {};
 
 TEST_P(EverySeating, ComesToAnEnd) {
+    const auto [human, part] = GetParam();
     const char* block = std::getenv("KORVELLO_SOAK_SEED");
     const unsigned first = block ? std::atoi(block) * 729 : 0;
+    const int spread = block && human != Human::WithWhims ? 1 : 0;
     int games = 0;
     int longest = 0;
-    for (int seating = GetParam(); seating < 729; seating += 18) {
+    int standInsFaults = 0;
+    for (int seating = 0; seating < 729; ++seating) {
+        if (std::abs(seating % 18 - part) > spread) continue;
         PlayerTypes types;
         for (int seat = 0, rest = seating; seat < kSeatCount; ++seat, rest /= 3) types[seat] = PlayerType(rest % 3 - 1);
         if (std::ranges::count(types, kHuman) == 0 || std::ranges::count(types, kEmpty) > 4) continue;
-        const std::optional<int> rounds = playToTheEnd(GameRecord::newGame(types), first + seating);
-        EXPECT_TRUE(rounds) << "seating " << seating << ", seed " << first + seating;
+        const Outcome outcome = playToTheEnd(GameRecord::newGame(types), standInFor(human, first + seating));
+        EXPECT_TRUE(outcome.rounds || outcome.isStandInsFault) << "seating " << seating << ", seed " << first + seating;
         ++games;
-        longest = std::max(longest, rounds.value_or(0));
+        longest = std::max(longest, outcome.rounds.value_or(0));
+        standInsFaults += outcome.isStandInsFault ? 1 : 0;
     }
-    std::printf("%d games, the longest %d rounds\n", games, longest);
+    std::printf("%d games, the longest %d rounds, %d held up by the stand-in\n", games, longest, standInsFaults);
 }
 
-INSTANTIATE_TEST_SUITE_P(ComputerPlayer, EverySeating, testing::Range(0, 18));
+INSTANTIATE_TEST_SUITE_P(WithWhims, EverySeating,
+                         testing::Combine(testing::Values(Human::WithWhims), testing::Range(0, 18)));
+INSTANTIATE_TEST_SUITE_P(Waiting, EverySeating,
+                         testing::Combine(testing::Values(Human::Waiting, Human::WaitingAndLettingOut),
+                                          testing::Range(1, 18, 3)));
 
 }  // namespace
 }  // namespace nqhalma
