@@ -51,9 +51,26 @@ std::optional<Extent> claimedExtent(SDL_RWops* file) {
 
 using File = std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)>;
 
+/// SDL shares one description of a pixel format among all the surfaces of that format, and frees it with the last of
+/// them. Pictures are decoded and shrunk on other threads too, so the formats that they pass through are held for
+/// good: none is then freed on one thread while another reads it.
+void holdSharedFormats() {
+    static const bool isHeld = [] {
+        for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24}) SDL_AllocFormat(format);
+        return true;
+    }();
+    (void)isHeld;
+}
+
+SdlHandle<SDL_Surface> newSurface(int width, int height) {
+    holdSharedFormats();
+    return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+}
+
 /// Null, with the reason left as SDL's error, if that fails.
 SdlHandle<SDL_Surface> decode(const File& file) {
     if (!file) return nullptr;
+    holdSharedFormats();
     const auto extent = claimedExtent(file.get());
     if (!extent || std::max(extent->width, extent->height) > Bitmap::kMaxSide) {
         SDL_SetError("%s", extent ? "it is too large" : "it is neither PNG nor JPEG");
@@ -117,7 +134,7 @@ Pixel* rowOf(const SDL_Surface& surface, int row) {
 /// Each pixel is the mean of the block of the source that it covers. Colours count by their opacity, so that what
 /// is transparent does not darken the edges of what is not.
 SdlHandle<SDL_Surface> shrink(const SDL_Surface& source, int width, int height) {
-    SdlHandle<SDL_Surface> target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    SdlHandle<SDL_Surface> target = newSurface(width, height);
     if (!target) return nullptr;
     struct Sum {
         std::uint64_t r = 0, g = 0, b = 0, a = 0, count = 0;
@@ -166,8 +183,7 @@ void premultiply(std::span<Pixel> pixels) {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height)
-    : Bitmap(SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32))) {}
+Bitmap::Bitmap(int width, int height) : Bitmap(newSurface(width, height)) {}
 
 Bitmap::Bitmap(SdlHandle<SDL_Surface> surface) : surface_(std::move(surface)) {
     if (!surface_) throw std::bad_alloc();
