@@ -62,7 +62,7 @@ TEST_F(HttpClientTest, ABodyIsRefinedOffTheMainThreadAndAFailureIsNot) {
     server.serve("/fine", {.body = "fine"});
     const auto main = std::this_thread::get_id();
     std::atomic<int> refined = 0;
-    const auto refine = [&](std::string body) -> HttpClient::Response {
+    const auto refine = [&](const std::string& body) -> HttpClient::Response {
         EXPECT_NE(std::this_thread::get_id(), main);
         ++refined;
         if (body == "fine") return "refined " + body;

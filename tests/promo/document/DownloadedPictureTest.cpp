@@ -52,9 +52,10 @@ TEST_F(DownloadedPictureTest, APictureIsShrunkIntoItsBoundInItsOwnFormatAndOneTh
         ASSERT_TRUE(engine::Files::writeAtomically(folder.getPath() + "kept", *fitted));
         const auto loaded = Bitmap::load(folder.getPath() + "kept");
         ASSERT_TRUE(loaded);
+        const int middle = loaded->getHeight() / 2;
         for (int band = 0; band < 4 && kept.width >= 4; ++band) {
             const int column = static_cast<int>((band + 0.5f) * kept.width / 4);
-            EXPECT_NEAR(loaded->at(column, loaded->getHeight() / 2).g, band * 64, 3) << width << " by " << height;
+            EXPECT_NEAR(loaded->at(column, middle).g, band * 64, 3) << width << " by " << height;
         }
     }
     EXPECT_EQ(Bitmap::fitInto("<html>Sign in to this network</html>", 120, 120), std::nullopt);
