@@ -54,6 +54,10 @@ int rounded(float value) {
     return static_cast<int>(std::lround(value));
 }
 
+SDL_Rect toSdl(const PixelBox& box) {
+    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const Settings& settings) {
@@ -78,12 +82,14 @@ std::unique_ptr<Window> Window::open(const Settings& settings) {
         return nullptr;
     }
     SDL_StopTextInput();  // an input method would otherwise take Esc
+    window->copyToTexture_ = reinterpret_cast<Window::CopyToTexture>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
     Texture::setUploader([opened = window.get()](Texture& texture) { opened->upload(texture); });
     return window;
 }
 
 Window::~Window() {
     Texture::setUploader(nullptr);
+    kept_.reset();
     renderer_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -95,24 +101,93 @@ void Window::setIcon(const std::string& path) {
 
 bool Window::present(const DrawList& frame) {
     if (shown_ == frame) return false;
-    render(frame);
+    const bool isKept = keepFrame();
+    const FrameDamage damage = isKept && isKeptShown_ && shown_ ? findDamage(*shown_, frame, getToPixels(), keptPixels_)
+                                                                : FrameDamage{.isWhole = true};
+    if (damage.isWhole) {
+        render(frame);
+        counts_.pixels += getPixels().getArea();
+    } else {
+        // What the window held is gone once it has been shown.
+        showKeptFrame();
+        render(frame, damage.boxes);
+        counts_.pixels += damage.getArea();
+    }
+    ++counts_.frames;
+    isKeptShown_ = isKept && updateKeptFrame(damage.isWhole ? std::vector{keptPixels_} : damage.boxes);
+    shown_ = frame;
+
     SDL_RenderPresent(renderer_.get());
     finishOffscreenFrame();
-    shown_ = frame;
     return true;
 }
 
 Bitmap Window::capture(const DrawList& frame) {
     render(frame);
+    return readPixels();
+}
+
+Bitmap Window::captureShown() {
+    if (kept_) showKeptFrame();
+    return readPixels();
+}
+
+PixelBox Window::getPixels() const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    Bitmap bitmap(width, height);
+    return {0, 0, width, height};
+}
+
+Bitmap Window::readPixels() {
+    const PixelBox pixels = getPixels();
+    Bitmap bitmap(pixels.right, pixels.bottom);
     const SDL_Surface& target = *bitmap.getSurface();
     if (SDL_RenderReadPixels(renderer_.get(), nullptr, target.format->format, target.pixels, target.pitch) != 0) {
         logError("cannot read the screen: {}", SDL_GetError());
     }
     return bitmap;
+}
+
+bool Window::keepFrame() {
+    const PixelBox pixels = getPixels();
+    if (kept_ && pixels == keptPixels_) return true;
+    isKeptShown_ = false;
+    if (!copyToTexture_) return false;
+    kept_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.right,
+                                  pixels.bottom));
+    // Copied back pixel for pixel, replacing what the window held.
+    if (!kept_ || SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE) != 0 ||
+        SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest) != 0) {
+        logError("cannot keep a frame of {} x {}: {}", pixels.right, pixels.bottom, SDL_GetError());
+        kept_.reset();
+        copyToTexture_ = nullptr;  // every frame is drawn whole from now on
+        return false;
+    }
+    keptPixels_ = pixels;
+    return true;
+}
+
+void Window::showKeptFrame() {
+    // OpenGL counts the rows of the window from the bottom, and the kept frame holds them as it counts them.
+    SDL_RenderCopyEx(renderer_.get(), kept_.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+}
+
+bool Window::updateKeptFrame(const std::vector<PixelBox>& boxes) {
+    SDL_RenderFlush(renderer_.get());
+    if (SDL_GL_BindTexture(kept_.get(), nullptr, nullptr) != 0) {
+        logError("cannot keep the frame: {}", SDL_GetError());
+        kept_.reset();
+        copyToTexture_ = nullptr;
+        return false;
+    }
+    for (const PixelBox& box : boxes) {
+        const int fromBottom = keptPixels_.bottom - box.bottom;
+        copyToTexture_(kGlTexture2d, 0, box.left, fromBottom, box.left, fromBottom, box.right - box.left,
+                       box.bottom - box.top);
+    }
+    SDL_GL_UnbindTexture(kept_.get());
+    return true;
 }
 
 Vec2 Window::toFraction(int x, int y) const {
@@ -137,35 +212,45 @@ SDL_Texture* Window::upload(Texture& texture) {
     return uploaded;
 }
 
-void Window::render(const DrawList& frame) {
-    SDL_Renderer* renderer = renderer_.get();
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    const Transform toPixels = Transform::placing(
-        {0, static_cast<float>(height)}, 0,
-        {static_cast<float>(width) / kWindowSize.width, -static_cast<float>(height) / kWindowSize.height});
+Transform Window::getToPixels() const {
+    const PixelBox pixels = getPixels();
+    return Transform::placing({0, static_cast<float>(pixels.bottom)}, 0,
+                              {static_cast<float>(pixels.right) / kWindowSize.width,
+                               -static_cast<float>(pixels.bottom) / kWindowSize.height});
+}
 
+void Window::render(const DrawList& frame, const std::vector<PixelBox>& inside) {
+    SDL_Renderer* renderer = renderer_.get();
+    const Transform toPixels = getToPixels();
     pixelPositions_.clear();
     for (const DrawList::Vertex& vertex : frame.getVertices())
         pixelPositions_.push_back(toPixels.apply(vertex.position));
 
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
-    std::size_t first = 0;
-    for (const DrawList::Batch& batch : frame.getBatches()) {
-        const Rect clip = toPixels.bounds(batch.clip);
-        const SDL_Rect scissor{rounded(clip.origin.x), rounded(clip.origin.y), rounded(clip.size.width),
-                               rounded(clip.size.height)};
-        SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
-        const DrawList::Vertex& vertex = frame.getVertices()[first];
-        if (!SDL_RectEmpty(&scissor) && (texture || !batch.texture)) {
-            SDL_RenderSetClipRect(renderer, &scissor);
-            SDL_RenderGeometryRaw(renderer, texture, &pixelPositions_[first].x, sizeof(Vec2),
-                                  reinterpret_cast<const SDL_Color*>(&vertex.tint), sizeof vertex, &vertex.source.x,
-                                  sizeof vertex, batch.vertexCount, nullptr, 0, 0);
+    const std::vector<PixelBox> whole{getPixels()};
+    if (inside.empty()) SDL_RenderClear(renderer);
+    for (const PixelBox& box : inside.empty() ? whole : inside) {
+        if (!inside.empty()) {
+            // Clearing would ignore the clip.
+            const SDL_Rect area = toSdl(box);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer, &area);
+            SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending());
         }
-        first += batch.vertexCount;
+        std::size_t first = 0;
+        for (const DrawList::Batch& batch : frame.getBatches()) {
+            const PixelBox clip = scissorOf(batch.clip, toPixels).intersection(box);
+            SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
+            const DrawList::Vertex& vertex = frame.getVertices()[first];
+            if (!clip.isEmpty() && (texture || !batch.texture)) {
+                const SDL_Rect scissor = toSdl(clip);
+                SDL_RenderSetClipRect(renderer, &scissor);
+                SDL_RenderGeometryRaw(renderer, texture, &pixelPositions_[first].x, sizeof(Vec2),
+                                      reinterpret_cast<const SDL_Color*>(&vertex.tint), sizeof vertex, &vertex.source.x,
+                                      sizeof vertex, batch.vertexCount, nullptr, 0, 0);
+            }
+            first += batch.vertexCount;
+        }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }
