@@ -82,7 +82,7 @@ std::unique_ptr<Window> Window::open(const Settings& settings) {
         return nullptr;
     }
     SDL_StopTextInput();  // an input method would otherwise take Esc
-    window->copyToTexture_ = reinterpret_cast<Window::CopyToTexture>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+    window->chooseKeeping();
     Texture::setUploader([opened = window.get()](Texture& texture) { opened->upload(texture); });
     return window;
 }
@@ -95,6 +95,28 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::chooseKeeping() {
+    copyToTexture_ = reinterpret_cast<CopyToTexture>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+    keeping_ = copyToTexture_ ? Keeping::InTexture : Keeping::Not;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen") {
+        keeping_ = Keeping::InPlace;
+        return;
+    }
+    // Mesa's X11 drivers copy a part of the frame onto the window, and leave it where it was drawn.
+    if (driver != "x11") return;
+    glx_.getCurrentDisplay = reinterpret_cast<Glx::GetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    glx_.getCurrentDrawable = reinterpret_cast<Glx::GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto queryExtensions =
+        reinterpret_cast<Glx::QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<CopyToFront>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!glx_.getCurrentDisplay || !glx_.getCurrentDrawable || !queryExtensions || !copy) return;
+    const char* extensions = queryExtensions(glx_.getCurrentDisplay(), 0);
+    if (!extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return;
+    copyToFront_ = copy;
+    keeping_ = Keeping::InPlace;
+}
+
 void Window::setIcon(const std::string& path) {
     if (const auto icon = Bitmap::load(path)) SDL_SetWindowIcon(window_.get(), icon->getSurface());
 }
@@ -104,32 +126,40 @@ bool Window::present(const DrawList& frame) {
     const bool isKept = keepFrame();
     const FrameDamage damage = isKept && isKeptShown_ && shown_ ? findDamage(*shown_, frame, getToPixels(), keptPixels_)
                                                                 : FrameDamage{.isWhole = true};
-    if (damage.isWhole) {
-        render(frame);
-        counts_.pixels += getPixels().getArea();
-    } else {
-        // What the window held is gone once it has been shown.
-        showKeptFrame();
-        render(frame, damage.boxes);
-        counts_.pixels += damage.getArea();
-    }
+    const std::vector<PixelBox> changed = damage.isWhole ? std::vector{getPixels()} : damage.boxes;
+    // Once shown, what the window held is gone, unless it was kept in place.
+    if (!damage.isWhole && keeping_ == Keeping::InTexture) showKeptFrame();
+    render(frame, damage.isWhole ? std::vector<PixelBox>{} : damage.boxes);
+    counts_.pixels += damage.isWhole ? getPixels().getArea() : damage.getArea();
     ++counts_.frames;
-    isKeptShown_ = isKept && updateKeptFrame(damage.isWhole ? std::vector{keptPixels_} : damage.boxes);
     shown_ = frame;
 
-    SDL_RenderPresent(renderer_.get());
+    if (keeping_ == Keeping::InPlace) {
+        isKeptShown_ = isKept;
+        showInPlace(changed);
+    } else {
+        isKeptShown_ = isKept && updateKeptFrame(changed);
+        SDL_RenderPresent(renderer_.get());
+    }
     finishOffscreenFrame();
     return true;
 }
 
 Bitmap Window::capture(const DrawList& frame) {
     render(frame);
+    // Kept in place, the frame shown is now this one.
+    if (keeping_ == Keeping::InPlace && shown_ != frame) isKeptShown_ = false;
     return readPixels();
 }
 
 Bitmap Window::captureShown() {
-    if (kept_) showKeptFrame();
+    if (keeping_ == Keeping::InTexture && kept_) showKeptFrame();
     return readPixels();
+}
+
+void Window::keepInTexture() {
+    keeping_ = copyToTexture_ ? Keeping::InTexture : Keeping::Not;
+    isKeptShown_ = false;
 }
 
 PixelBox Window::getPixels() const {
@@ -151,9 +181,12 @@ Bitmap Window::readPixels() {
 
 bool Window::keepFrame() {
     const PixelBox pixels = getPixels();
+    if (pixels != keptPixels_) isKeptShown_ = false;
+    if (keeping_ != Keeping::InTexture) {
+        keptPixels_ = pixels;
+        return keeping_ == Keeping::InPlace;
+    }
     if (kept_ && pixels == keptPixels_) return true;
-    isKeptShown_ = false;
-    if (!copyToTexture_) return false;
     kept_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.right,
                                   pixels.bottom));
     // Copied back pixel for pixel, replacing what the window held.
@@ -161,11 +194,23 @@ bool Window::keepFrame() {
         SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest) != 0) {
         logError("cannot keep a frame of {} x {}: {}", pixels.right, pixels.bottom, SDL_GetError());
         kept_.reset();
-        copyToTexture_ = nullptr;  // every frame is drawn whole from now on
+        keeping_ = Keeping::Not;  // every frame is drawn whole from now on
         return false;
     }
     keptPixels_ = pixels;
     return true;
+}
+
+void Window::showInPlace(const std::vector<PixelBox>& boxes) {
+    SDL_RenderFlush(renderer_.get());
+    if (!copyToFront_) return;  // offscreen, where nothing is shown
+    void* display = glx_.getCurrentDisplay();
+    const unsigned long drawable = glx_.getCurrentDrawable();
+    // OpenGL counts rows from the bottom.
+    for (const PixelBox& box : boxes) {
+        copyToFront_(display, drawable, box.left, keptPixels_.bottom - box.bottom, box.right - box.left,
+                     box.bottom - box.top);
+    }
 }
 
 void Window::showKeptFrame() {
@@ -178,7 +223,7 @@ bool Window::updateKeptFrame(const std::vector<PixelBox>& boxes) {
     if (SDL_GL_BindTexture(kept_.get(), nullptr, nullptr) != 0) {
         logError("cannot keep the frame: {}", SDL_GetError());
         kept_.reset();
-        copyToTexture_ = nullptr;
+        keeping_ = Keeping::Not;
         return false;
     }
     for (const PixelBox& box : boxes) {

@@ -45,6 +45,8 @@ public:
     Bitmap capture(const DrawList& frame);
     /// Reads back the kept frame, which is what the last `present` showed.
     Bitmap captureShown();
+    /// Keeps the frame as where the window can be shown only whole: in a texture, from which each frame starts.
+    void keepInTexture();
     const Counts& getCounts() const { return counts_; }
     /// The pixels of the window.
     PixelBox getPixels() const;
@@ -55,16 +57,32 @@ public:
 private:
     Window() = default;
 
-    Transform getToPixels() const;
-    /// OpenGL's own, as SDL has no way to copy from the window into a texture.
+    enum class Keeping {
+        Not,        ///< Every frame is drawn whole.
+        InTexture,  ///< Each frame starts from a copy of the last, and what it changed is copied back.
+        InPlace,    ///< What the window draws on is never swapped, and only what changed is shown.
+    };
+
+    // OpenGL's own, as SDL has no way to copy between the window and a texture, nor to show part of a frame.
     using CopyToTexture = void (*)(unsigned target, int level, int toX, int toY, int x, int y, int width, int height);
+    using CopyToFront = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    struct Glx {
+        using GetDisplay = void* (*)();
+        using GetDrawable = unsigned long (*)();
+        using QueryExtensions = const char* (*)(void* display, int screen);
+        GetDisplay getCurrentDisplay = nullptr;
+        GetDrawable getCurrentDrawable = nullptr;
+    };
     static constexpr unsigned kGlTexture2d = 0x0DE1;
 
+    void chooseKeeping();
+    Transform getToPixels() const;
     /// Onto the window, and only inside `inside`, if it has boxes.
     void render(const DrawList& frame, const std::vector<PixelBox>& inside = {});
     /// Makes the kept frame again if it is missing or the window has changed its size. False if there can be none.
     bool keepFrame();
     void showKeptFrame();
+    void showInPlace(const std::vector<PixelBox>& boxes);
     /// Copies what the window now holds inside `boxes` into the kept frame.
     bool updateKeptFrame(const std::vector<PixelBox>& boxes);
     Bitmap readPixels();
@@ -75,7 +93,10 @@ private:
     /// The frame last shown, drawn onto the window and copied here, so that a frame drawn in part looks exactly as if
     /// it had been drawn whole.
     SdlHandle<SDL_Texture> kept_;
+    Keeping keeping_ = Keeping::Not;
     CopyToTexture copyToTexture_ = nullptr;
+    CopyToFront copyToFront_ = nullptr;
+    Glx glx_;
     PixelBox keptPixels_;
     std::optional<DrawList> shown_;
     bool isKeptShown_ = false;  ///< Whether the kept frame holds `shown_`.

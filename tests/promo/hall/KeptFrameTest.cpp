@@ -30,7 +30,10 @@ std::string describeDifference(const Bitmap& shown, const Bitmap& whole) {
                        around.bottom);
 }
 
-class KeptFrameTest : public PromoTest, public testing::WithParamInterface<Route> {
+/// Where the window keeps the last frame: in place, where it draws, or in a texture.
+enum class Keeping { InPlace, InTexture };
+
+class KeptFrameTest : public PromoTest {
 protected:
     KeptFrameTest() {
         windowSize = kWindowSize * 0.53f;  // where a design unit is not a whole pixel, and fewer pixels to compare
@@ -53,7 +56,12 @@ protected:
         isComparing_ = false;  // one report is enough
     }
 
-    void startComparing() { isComparing_ = true; }
+    void startComparing(Keeping keeping) {
+        Window* window = getWindow();
+        ASSERT_NE(window, nullptr);
+        if (keeping == Keeping::InTexture) window->keepInTexture();
+        isComparing_ = true;
+    }
 
     /// The comparison means something only if many frames were drawn, and many of them in part.
     void stopComparing() {
@@ -70,8 +78,10 @@ private:
     long compared_ = 0;
 };
 
-TEST_F(KeptFrameTest, TheHallWithItsAdvertisementAndADialog) {
-    startComparing();
+class TheHall : public KeptFrameTest, public testing::WithParamInterface<Keeping> {};
+
+TEST_P(TheHall, WithItsAdvertisementAndADialog) {
+    startComparing(GetParam());
     wait(2);
     back();  // asks whether to quit
     wait(1);
@@ -80,9 +90,18 @@ TEST_F(KeptFrameTest, TheHallWithItsAdvertisementAndADialog) {
     stopComparing();
 }
 
-TEST_P(KeptFrameTest, AGameWaitingForAPerson) {
-    const Route& route = GetParam();
-    startComparing();
+std::string nameOf(Keeping keeping) {
+    return keeping == Keeping::InPlace ? "InPlace" : "InTexture";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, TheHall, testing::Values(Keeping::InPlace, Keeping::InTexture),
+                         [](const testing::TestParamInfo<Keeping>& keeping) { return nameOf(keeping.param); });
+
+class AGame : public KeptFrameTest, public testing::WithParamInterface<std::tuple<Route, Keeping>> {};
+
+TEST_P(AGame, WaitingForAPerson) {
+    const auto& [route, keeping] = GetParam();
+    startComparing(keeping);
     ASSERT_TRUE(enterGame(*this, route));
     wait(2);
     if (route.game == "ludo") {
@@ -99,7 +118,11 @@ TEST_P(KeptFrameTest, AGameWaitingForAPerson) {
     stopComparing();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, KeptFrameTest, testing::ValuesIn(allRoutes()),
-                         [](const testing::TestParamInfo<Route>& route) { return std::string(route.param.game); });
+INSTANTIATE_TEST_SUITE_P(EveryGameBothWays, AGame,
+                         testing::Combine(testing::ValuesIn(allRoutes()),
+                                          testing::Values(Keeping::InPlace, Keeping::InTexture)),
+                         [](const testing::TestParamInfo<AGame::ParamType>& game) {
+                             return fmt::format("{}_{}", std::get<0>(game.param).game, nameOf(std::get<1>(game.param)));
+                         });
 
 }  // namespace
