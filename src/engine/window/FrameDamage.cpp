@@ -15,7 +15,7 @@ constexpr int kMargin = 1;
 /// Past this many quads taken away or added, the frames are taken to differ everywhere.
 constexpr int kMostEdits = 256;
 /// A few rectangles, each of which the renderer goes over once.
-constexpr std::size_t kMostBoxes = 4;
+constexpr std::size_t kMostBoxes = 8;
 /// Past this share of the window, drawing it all costs no more.
 constexpr double kWholeShare = 0.5;
 
