@@ -36,6 +36,10 @@ enum class Keeping { InPlace, InTexture };
 class KeptFrameTest : public PromoTest {
 protected:
     KeptFrameTest() {
+#ifdef __SANITIZE_THREAD__
+        // The software rasteriser's threads synchronise in ways that the thread sanitizer cannot see.
+        setenv("LP_NUM_THREADS", "0", 1);
+#endif
         windowSize = kWindowSize * 0.53f;  // where a design unit is not a whole pixel, and fewer pixels to compare
         launchIntoHall();
     }
@@ -74,6 +78,9 @@ protected:
     }
 
 private:
+    /// SDL shares one description of a pixel format among all the pictures of that format, under a lock that the thread
+    /// sanitizer cannot see. The pictures read back here come and go; this keeps it from being made again elsewhere.
+    const Bitmap keepsTheFormat_{1, 1};
     bool isComparing_ = false;
     long compared_ = 0;
 };
