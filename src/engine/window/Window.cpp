@@ -264,6 +264,30 @@ Transform Window::getToPixels() const {
                                -static_cast<float>(pixels.bottom) / kWindowSize.height});
 }
 
+bool Window::pickQuadsInside(std::size_t first, int vertexCount, const PixelBox& clip) {
+    constexpr int kQuadVertices = 6;
+    picked_.clear();
+    for (int quad = 0; quad + kQuadVertices <= vertexCount; quad += kQuadVertices) {
+        const Vec2* corner = &pixelPositions_[first + quad];
+        float left = corner->x;
+        float right = left;
+        float top = corner->y;
+        float bottom = top;
+        for (int i = 1; i < kQuadVertices; ++i) {
+            left = std::min(left, corner[i].x);
+            right = std::max(right, corner[i].x);
+            top = std::min(top, corner[i].y);
+            bottom = std::max(bottom, corner[i].y);
+        }
+        // A pixel beyond, as the damage has it; a quad that is not a number is kept, to be judged by the renderer.
+        const bool isOutside = right + 1 < static_cast<float>(clip.left) || left - 1 > static_cast<float>(clip.right) ||
+                               bottom + 1 < static_cast<float>(clip.top) || top - 1 > static_cast<float>(clip.bottom);
+        if (isOutside) continue;
+        for (int i = 0; i < kQuadVertices; ++i) picked_.push_back(quad + i);
+    }
+    return static_cast<int>(picked_.size()) != vertexCount;
+}
+
 void Window::render(const DrawList& frame, const std::vector<PixelBox>& inside) {
     SDL_Renderer* renderer = renderer_.get();
     const Transform toPixels = getToPixels();
@@ -287,12 +311,15 @@ void Window::render(const DrawList& frame, const std::vector<PixelBox>& inside) 
             const PixelBox clip = scissorOf(batch.clip, toPixels).intersection(box);
             SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
             const DrawList::Vertex& vertex = frame.getVertices()[first];
-            if (!clip.isEmpty() && (texture || !batch.texture)) {
+            // In part, the renderer is spared the quads that the clip would throw away whole.
+            const bool isPicked = !inside.empty() && pickQuadsInside(first, batch.vertexCount, clip);
+            if (!clip.isEmpty() && (texture || !batch.texture) && (!isPicked || !picked_.empty())) {
                 const SDL_Rect scissor = toSdl(clip);
                 SDL_RenderSetClipRect(renderer, &scissor);
                 SDL_RenderGeometryRaw(renderer, texture, &pixelPositions_[first].x, sizeof(Vec2),
                                       reinterpret_cast<const SDL_Color*>(&vertex.tint), sizeof vertex, &vertex.source.x,
-                                      sizeof vertex, batch.vertexCount, nullptr, 0, 0);
+                                      sizeof vertex, batch.vertexCount, isPicked ? picked_.data() : nullptr,
+                                      isPicked ? static_cast<int>(picked_.size()) : 0, sizeof(int));
             }
             first += batch.vertexCount;
         }

@@ -81,6 +81,8 @@ private:
     void render(const DrawList& frame, const std::vector<PixelBox>& inside = {});
     /// Makes the kept frame again if it is missing or the window has changed its size. False if there can be none.
     bool keepFrame();
+    /// Leaves in `picked_` the vertices, from `first`, of the quads that may reach into `clip`. False if all may.
+    bool pickQuadsInside(std::size_t first, int vertexCount, const PixelBox& clip);
     void showKeptFrame();
     void showInPlace(const std::vector<PixelBox>& boxes);
     /// Copies what the window now holds inside `boxes` into the kept frame.
@@ -102,6 +104,7 @@ private:
     bool isKeptShown_ = false;  ///< Whether the kept frame holds `shown_`.
     Counts counts_;
     std::vector<Vec2> pixelPositions_;
+    std::vector<int> picked_;
 };
 
 }  // namespace engine
