@@ -133,7 +133,7 @@ const DrawList& Harness::draw() {
 Window* Harness::getWindow() {
     if (!window_) {
         Window::Settings windowSettings = KorvelloApp::getWindowSettings();
-        windowSettings.size = kWindowSize;
+        windowSettings.size = windowSize;
         window_ = Window::open(windowSettings);
     }
     return window_.get();

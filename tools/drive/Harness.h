@@ -77,10 +77,12 @@ public:
     std::optional<engine::Bitmap> capture();
     /// Draws the screen through real OpenGL, as the main loop does.
     void present();
-    /// The window, opened when it is first needed. Null if it cannot be opened.
+    /// The offscreen window that `capture` and `present` draw in, opened when first asked for. Null if it cannot be.
     engine::Window* getWindow();
 
     engine::Runtime::Settings settings;
+    /// In pixels: the offscreen window opens at this size when it is first needed.
+    engine::Size windowSize = engine::kWindowSize;
 
 private:
     void point(engine::PointerEvent::Phase phase, engine::Vec2 location);

@@ -54,6 +54,10 @@ int rounded(float value) {
     return static_cast<int>(std::lround(value));
 }
 
+SDL_Rect toSdl(const PixelBox& box) {
+    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const Settings& settings) {
@@ -78,15 +82,39 @@ std::unique_ptr<Window> Window::open(const Settings& settings) {
         return nullptr;
     }
     SDL_StopTextInput();  // an input method would otherwise take Esc
+    window->chooseKeeping();
     Texture::setUploader([opened = window.get()](Texture& texture) { opened->upload(texture); });
     return window;
 }
 
 Window::~Window() {
     Texture::setUploader(nullptr);
+    kept_.reset();
     renderer_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::chooseKeeping() {
+    copyToTexture_ = reinterpret_cast<CopyToTexture>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
+    keeping_ = copyToTexture_ ? Keeping::InTexture : Keeping::Not;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen") {
+        keeping_ = Keeping::InPlace;
+        return;
+    }
+    // Mesa's X11 drivers copy a part of the frame onto the window, and leave it where it was drawn.
+    if (driver != "x11") return;
+    glx_.getCurrentDisplay = reinterpret_cast<Glx::GetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    glx_.getCurrentDrawable = reinterpret_cast<Glx::GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto queryExtensions =
+        reinterpret_cast<Glx::QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<CopyToFront>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!glx_.getCurrentDisplay || !glx_.getCurrentDrawable || !queryExtensions || !copy) return;
+    const char* extensions = queryExtensions(glx_.getCurrentDisplay(), 0);
+    if (!extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return;
+    copyToFront_ = copy;
+    keeping_ = Keeping::InPlace;
 }
 
 void Window::setIcon(const std::string& path) {
@@ -95,24 +123,116 @@ void Window::setIcon(const std::string& path) {
 
 bool Window::present(const DrawList& frame) {
     if (shown_ == frame) return false;
-    render(frame);
-    SDL_RenderPresent(renderer_.get());
-    finishOffscreenFrame();
+    const bool isKept = keepFrame();
+    const FrameDamage damage = isKept && isKeptShown_ && shown_ ? findDamage(*shown_, frame, getToPixels(), keptPixels_)
+                                                                : FrameDamage{.isWhole = true};
+    const std::vector<PixelBox> changed = damage.isWhole ? std::vector{getPixels()} : damage.boxes;
+    // Once shown, what the window held is gone, unless it was kept in place.
+    if (!damage.isWhole && keeping_ == Keeping::InTexture) showKeptFrame();
+    render(frame, damage.isWhole ? std::vector<PixelBox>{} : damage.boxes);
+    counts_.pixels += damage.isWhole ? getPixels().getArea() : damage.getArea();
+    ++counts_.frames;
     shown_ = frame;
+
+    if (keeping_ == Keeping::InPlace) {
+        isKeptShown_ = isKept;
+        showInPlace(changed);
+    } else {
+        isKeptShown_ = isKept && updateKeptFrame(changed);
+        SDL_RenderPresent(renderer_.get());
+    }
+    finishOffscreenFrame();
     return true;
 }
 
 Bitmap Window::capture(const DrawList& frame) {
     render(frame);
+    // Kept in place, the frame shown is now this one.
+    if (keeping_ == Keeping::InPlace && shown_ != frame) isKeptShown_ = false;
+    return readPixels();
+}
+
+Bitmap Window::captureShown() {
+    if (keeping_ == Keeping::InTexture && kept_) showKeptFrame();
+    return readPixels();
+}
+
+void Window::keepInTexture() {
+    keeping_ = copyToTexture_ ? Keeping::InTexture : Keeping::Not;
+    isKeptShown_ = false;
+}
+
+PixelBox Window::getPixels() const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    Bitmap bitmap(width, height);
+    return {0, 0, width, height};
+}
+
+Bitmap Window::readPixels() {
+    const PixelBox pixels = getPixels();
+    Bitmap bitmap(pixels.right, pixels.bottom);
     const SDL_Surface& target = *bitmap.getSurface();
     if (SDL_RenderReadPixels(renderer_.get(), nullptr, target.format->format, target.pixels, target.pitch) != 0) {
         logError("cannot read the screen: {}", SDL_GetError());
     }
     return bitmap;
+}
+
+bool Window::keepFrame() {
+    const PixelBox pixels = getPixels();
+    if (pixels != keptPixels_) isKeptShown_ = false;
+    if (keeping_ != Keeping::InTexture) {
+        keptPixels_ = pixels;
+        return keeping_ == Keeping::InPlace;
+    }
+    if (kept_ && pixels == keptPixels_) return true;
+    kept_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.right,
+                                  pixels.bottom));
+    // Copied back pixel for pixel, replacing what the window held.
+    if (!kept_ || SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE) != 0 ||
+        SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest) != 0) {
+        logError("cannot keep a frame of {} x {}: {}", pixels.right, pixels.bottom, SDL_GetError());
+        kept_.reset();
+        keeping_ = Keeping::Not;  // every frame is drawn whole from now on
+        return false;
+    }
+    keptPixels_ = pixels;
+    return true;
+}
+
+void Window::showInPlace(const std::vector<PixelBox>& boxes) {
+    SDL_RenderFlush(renderer_.get());
+    if (!copyToFront_) return;  // offscreen, where nothing is shown
+    void* display = glx_.getCurrentDisplay();
+    const unsigned long drawable = glx_.getCurrentDrawable();
+    // OpenGL counts rows from the bottom.
+    for (const PixelBox& box : boxes) {
+        copyToFront_(display, drawable, box.left, keptPixels_.bottom - box.bottom, box.right - box.left,
+                     box.bottom - box.top);
+    }
+}
+
+void Window::showKeptFrame() {
+    // OpenGL counts the rows of the window from the bottom, and the kept frame holds them as it counts them.
+    SDL_RenderCopyEx(renderer_.get(), kept_.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+}
+
+bool Window::updateKeptFrame(const std::vector<PixelBox>& boxes) {
+    SDL_RenderFlush(renderer_.get());
+    if (SDL_GL_BindTexture(kept_.get(), nullptr, nullptr) != 0) {
+        logError("cannot keep the frame: {}", SDL_GetError());
+        kept_.reset();
+        keeping_ = Keeping::Not;
+        return false;
+    }
+    for (const PixelBox& box : boxes) {
+        const int fromBottom = keptPixels_.bottom - box.bottom;
+        copyToTexture_(kGlTexture2d, 0, box.left, fromBottom, box.left, fromBottom, box.right - box.left,
+                       box.bottom - box.top);
+    }
+    SDL_GL_UnbindTexture(kept_.get());
+    return true;
 }
 
 Vec2 Window::toFraction(int x, int y) const {
@@ -137,35 +257,72 @@ SDL_Texture* Window::upload(Texture& texture) {
     return uploaded;
 }
 
-void Window::render(const DrawList& frame) {
-    SDL_Renderer* renderer = renderer_.get();
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    const Transform toPixels = Transform::placing(
-        {0, static_cast<float>(height)}, 0,
-        {static_cast<float>(width) / kWindowSize.width, -static_cast<float>(height) / kWindowSize.height});
+Transform Window::getToPixels() const {
+    const PixelBox pixels = getPixels();
+    return Transform::placing({0, static_cast<float>(pixels.bottom)}, 0,
+                              {static_cast<float>(pixels.right) / kWindowSize.width,
+                               -static_cast<float>(pixels.bottom) / kWindowSize.height});
+}
 
+bool Window::pickQuadsInside(std::size_t first, int vertexCount, const PixelBox& clip) {
+    constexpr int kQuadVertices = 6;
+    picked_.clear();
+    for (int quad = 0; quad + kQuadVertices <= vertexCount; quad += kQuadVertices) {
+        const Vec2* corner = &pixelPositions_[first + quad];
+        float left = corner->x;
+        float right = left;
+        float top = corner->y;
+        float bottom = top;
+        for (int i = 1; i < kQuadVertices; ++i) {
+            left = std::min(left, corner[i].x);
+            right = std::max(right, corner[i].x);
+            top = std::min(top, corner[i].y);
+            bottom = std::max(bottom, corner[i].y);
+        }
+        // A pixel beyond, as the damage has it; a quad that is not a number is kept, to be judged by the renderer.
+        const bool isOutside = right + 1 < static_cast<float>(clip.left) || left - 1 > static_cast<float>(clip.right) ||
+                               bottom + 1 < static_cast<float>(clip.top) || top - 1 > static_cast<float>(clip.bottom);
+        if (isOutside) continue;
+        for (int i = 0; i < kQuadVertices; ++i) picked_.push_back(quad + i);
+    }
+    return static_cast<int>(picked_.size()) != vertexCount;
+}
+
+void Window::render(const DrawList& frame, const std::vector<PixelBox>& inside) {
+    SDL_Renderer* renderer = renderer_.get();
+    const Transform toPixels = getToPixels();
     pixelPositions_.clear();
     for (const DrawList::Vertex& vertex : frame.getVertices())
         pixelPositions_.push_back(toPixels.apply(vertex.position));
 
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
-    std::size_t first = 0;
-    for (const DrawList::Batch& batch : frame.getBatches()) {
-        const Rect clip = toPixels.bounds(batch.clip);
-        const SDL_Rect scissor{rounded(clip.origin.x), rounded(clip.origin.y), rounded(clip.size.width),
-                               rounded(clip.size.height)};
-        SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
-        const DrawList::Vertex& vertex = frame.getVertices()[first];
-        if (!SDL_RectEmpty(&scissor) && (texture || !batch.texture)) {
-            SDL_RenderSetClipRect(renderer, &scissor);
-            SDL_RenderGeometryRaw(renderer, texture, &pixelPositions_[first].x, sizeof(Vec2),
-                                  reinterpret_cast<const SDL_Color*>(&vertex.tint), sizeof vertex, &vertex.source.x,
-                                  sizeof vertex, batch.vertexCount, nullptr, 0, 0);
+    const std::vector<PixelBox> whole{getPixels()};
+    if (inside.empty()) SDL_RenderClear(renderer);
+    for (const PixelBox& box : inside.empty() ? whole : inside) {
+        if (!inside.empty()) {
+            // Clearing would ignore the clip.
+            const SDL_Rect area = toSdl(box);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer, &area);
+            SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending());
         }
-        first += batch.vertexCount;
+        std::size_t first = 0;
+        for (const DrawList::Batch& batch : frame.getBatches()) {
+            const PixelBox clip = scissorOf(batch.clip, toPixels).intersection(box);
+            SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
+            const DrawList::Vertex& vertex = frame.getVertices()[first];
+            // In part, the renderer is spared the quads that the clip would throw away whole.
+            const bool isPicked = !inside.empty() && pickQuadsInside(first, batch.vertexCount, clip);
+            if (!clip.isEmpty() && (texture || !batch.texture) && (!isPicked || !picked_.empty())) {
+                const SDL_Rect scissor = toSdl(clip);
+                SDL_RenderSetClipRect(renderer, &scissor);
+                SDL_RenderGeometryRaw(renderer, texture, &pixelPositions_[first].x, sizeof(Vec2),
+                                      reinterpret_cast<const SDL_Color*>(&vertex.tint), sizeof vertex, &vertex.source.x,
+                                      sizeof vertex, batch.vertexCount, isPicked ? picked_.data() : nullptr,
+                                      isPicked ? static_cast<int>(picked_.size()) : 0, sizeof(int));
+            }
+            first += batch.vertexCount;
+        }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -1,4 +1,5 @@
 // The window, and the renderer that stretches the design area over it. It must outlive every texture that it has drawn.
+// It keeps the last frame it showed, and draws onto it again only where the next one differs.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/graphics/DrawList.h"
+#include "engine/window/FrameDamage.h"
 
 namespace engine {
 
@@ -29,12 +31,25 @@ public:
 
     void setIcon(const std::string& path);
 
+    /// What has been drawn since the window opened.
+    struct Counts {
+        long frames = 0;  ///< Shown, not counting those equal to the last.
+        long pixels = 0;  ///< Drawn onto the kept frame.
+    };
+
     /// Shows a frame, unless it is the one that shows already. Answers whether it drew.
     bool present(const DrawList& frame);
-    /// Has the next frame drawn whatever it is, as when the window was uncovered or resized.
+    /// Has the next frame drawn whole, as when the window was uncovered or resized.
     void invalidate() { shown_.reset(); }
-    /// Draws a frame and reads it back.
+    /// Draws a whole frame straight onto the window and reads it back.
     Bitmap capture(const DrawList& frame);
+    /// Reads back the kept frame, which is what the last `present` showed.
+    Bitmap captureShown();
+    /// Keeps the frame as where the window can be shown only whole: in a texture, from which each frame starts.
+    void keepInTexture();
+    const Counts& getCounts() const { return counts_; }
+    /// The pixels of the window.
+    PixelBox getPixels() const;
 
     /// From the window's own coordinates, as the mouse reports them, to fractions of it from the top left.
     Vec2 toFraction(int x, int y) const;
@@ -42,13 +57,54 @@ public:
 private:
     Window() = default;
 
-    void render(const DrawList& frame);
+    enum class Keeping {
+        Not,        ///< Every frame is drawn whole.
+        InTexture,  ///< Each frame starts from a copy of the last, and what it changed is copied back.
+        InPlace,    ///< What the window draws on is never swapped, and only what changed is shown.
+    };
+
+    // OpenGL's own, as SDL has no way to copy between the window and a texture, nor to show part of a frame.
+    using CopyToTexture = void (*)(unsigned target, int level, int toX, int toY, int x, int y, int width, int height);
+    using CopyToFront = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    struct Glx {
+        using GetDisplay = void* (*)();
+        using GetDrawable = unsigned long (*)();
+        using QueryExtensions = const char* (*)(void* display, int screen);
+        GetDisplay getCurrentDisplay = nullptr;
+        GetDrawable getCurrentDrawable = nullptr;
+    };
+    static constexpr unsigned kGlTexture2d = 0x0DE1;
+
+    void chooseKeeping();
+    Transform getToPixels() const;
+    /// Onto the window, and only inside `inside`, if it has boxes.
+    void render(const DrawList& frame, const std::vector<PixelBox>& inside = {});
+    /// Makes the kept frame again if it is missing or the window has changed its size. False if there can be none.
+    bool keepFrame();
+    /// Leaves in `picked_` the vertices, from `first`, of the quads that may reach into `clip`. False if all may.
+    bool pickQuadsInside(std::size_t first, int vertexCount, const PixelBox& clip);
+    void showKeptFrame();
+    void showInPlace(const std::vector<PixelBox>& boxes);
+    /// Copies what the window now holds inside `boxes` into the kept frame.
+    bool updateKeptFrame(const std::vector<PixelBox>& boxes);
+    Bitmap readPixels();
     SDL_Texture* upload(Texture& texture);
 
     SdlHandle<SDL_Window> window_;
     SdlHandle<SDL_Renderer> renderer_;
+    /// The frame last shown, drawn onto the window and copied here, so that a frame drawn in part looks exactly as if
+    /// it had been drawn whole.
+    SdlHandle<SDL_Texture> kept_;
+    Keeping keeping_ = Keeping::Not;
+    CopyToTexture copyToTexture_ = nullptr;
+    CopyToFront copyToFront_ = nullptr;
+    Glx glx_;
+    PixelBox keptPixels_;
     std::optional<DrawList> shown_;
+    bool isKeptShown_ = false;  ///< Whether the kept frame holds `shown_`.
+    Counts counts_;
     std::vector<Vec2> pixelPositions_;
+    std::vector<int> picked_;
 };
 
 }  // namespace engine
