@@ -56,7 +56,8 @@ protected:
         ++compared_;
         if (difference.empty()) return;
 
-        ADD_FAILURE() << "frame " << compared_ << " on " << typeid(*runningScene()).name() << ": " << difference;
+        const auto& scene = *runningScene();
+        ADD_FAILURE() << "frame " << compared_ << " on " << typeid(scene).name() << ": " << difference;
         isComparing_ = false;  // one report is enough
     }
 
