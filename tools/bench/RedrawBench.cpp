@@ -2,20 +2,20 @@
 // at most 5% on the hall with the example configuration, whose button advertisement pulses on every screen.
 
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
-#include <thread>
 
 #include "drive/Tour.h"
 #include "engine/io/Files.h"
 #include "engine/window/Window.h"
+#include "loopback/LoopbackServer.h"
 #include "promo/NqBtnAdManager.h"
 #include "promo/NqChannelData.h"
 #include "promo/NqConfigUtils.h"
 #include "promo/NqInterstitialManager.h"
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -27,32 +27,27 @@ class ExampleServer {
 public:
     ExampleServer() {
         const std::string site = KORVELLO_EXAMPLE_SERVER;
-        origin_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
-        std::string document = engine::Files::read(site + "/app/korvello/korvello.json").value_or("");
+        std::string document = engine::Files::read(site + kDocumentPath).value_or("");
         constexpr std::string_view kPlaceholder = "http://127.0.0.1:8000";
         for (auto at = document.find(kPlaceholder); at != std::string::npos; at = document.find(kPlaceholder, at)) {
-            document.replace(at, kPlaceholder.size(), origin_);
+            document.replace(at, kPlaceholder.size(), server_.getOrigin());
         }
-        server_.Get("/app/korvello/korvello.json",
-                    [document](const auto&, auto& response) { response.set_content(document, "application/json"); });
-        server_.set_mount_point("/ads", site + "/ads");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
-        setenv("KORVELLO_CONFIG_SERVER", origin_.c_str(), 1);
+        server_.serve(kDocumentPath, {.body = document});
+        for (const auto& file : std::filesystem::directory_iterator(site + "/ads")) {
+            const std::string path = "/ads/" + file.path().filename().string();
+            server_.serve(path, {.body = engine::Files::read(site + path).value_or("")});
+        }
+        setenv("KORVELLO_CONFIG_SERVER", server_.getOrigin().c_str(), 1);
     }
     ExampleServer(const ExampleServer&) = delete;
     ExampleServer& operator=(const ExampleServer&) = delete;
 
-    ~ExampleServer() {
-        unsetenv("KORVELLO_CONFIG_SERVER");
-        server_.stop();
-        thread_.join();
-    }
+    ~ExampleServer() { unsetenv("KORVELLO_CONFIG_SERVER"); }
 
 private:
-    httplib::Server server_;
-    std::thread thread_;
-    std::string origin_;
+    static constexpr const char* kDocumentPath = "/app/korvello/korvello.json";
+
+    LoopbackServer server_;
 };
 
 bool hasEveryPicture() {
