@@ -1,6 +1,7 @@
 #include "engine/window/FrameDamage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -9,7 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr int kQuadVertices = 6;
 /// Beyond the quad's own pixels: what linear filtering and the rounding of its edges may reach.
 constexpr int kMargin = 1;
 /// Past this many quads taken away or added, the frames are taken to differ everywhere.
@@ -107,22 +107,10 @@ bool matchQuads(std::span<const Quad> a, std::span<const Quad> b, std::vector<bo
 }
 
 PixelBox pixelsOf(const Quad& quad, const Transform& toPixels, const PixelBox& window) {
-    float left = std::numeric_limits<float>::infinity();
-    float top = left;
-    float right = -left;
-    float bottom = -left;
-    for (int corner = 0; corner < kQuadVertices; ++corner) {
-        const Vec2 point = toPixels.apply(quad.vertices[corner].position);
-        left = std::min(left, point.x);
-        right = std::max(right, point.x);
-        top = std::min(top, point.y);
-        bottom = std::max(bottom, point.y);
-    }
-    if (!(left <= right && top <= bottom)) return {};  // not a number: nothing is drawn
-    const auto clamped = [](float value) { return static_cast<int>(std::clamp(value, -1e6f, 1e6f)); };
-    const PixelBox covered{clamped(std::floor(left)) - kMargin, clamped(std::floor(top)) - kMargin,
-                           clamped(std::ceil(right)) + kMargin, clamped(std::ceil(bottom)) + kMargin};
-    return covered.intersection(scissorOf(quad.batch->clip, toPixels)).intersection(window);
+    std::array<Vec2, kQuadVertices> corners;
+    for (int corner = 0; corner < kQuadVertices; ++corner)
+        corners[corner] = toPixels.apply(quad.vertices[corner].position);
+    return reachOf(corners).intersection(scissorOf(quad.batch->clip, toPixels)).intersection(window);
 }
 
 bool touches(const PixelBox& a, const PixelBox& b) {
@@ -166,6 +154,23 @@ PixelBox PixelBox::merged(const PixelBox& other) const {
     if (other.isEmpty()) return *this;
     return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
             std::max(bottom, other.bottom)};
+}
+
+PixelBox reachOf(std::span<const Vec2, kQuadVertices> corners) {
+    float left = std::numeric_limits<float>::infinity();
+    float top = left;
+    float right = -left;
+    float bottom = -left;
+    for (const Vec2 point : corners) {
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        top = std::min(top, point.y);
+        bottom = std::max(bottom, point.y);
+    }
+    if (!(left <= right && top <= bottom)) return {};
+    const auto clamped = [](float value) { return static_cast<int>(std::clamp(value, -1e6f, 1e6f)); };
+    return {clamped(std::floor(left)) - kMargin, clamped(std::floor(top)) - kMargin,
+            clamped(std::ceil(right)) + kMargin, clamped(std::ceil(bottom)) + kMargin};
 }
 
 PixelBox scissorOf(const Rect& clip, const Transform& toPixels) {

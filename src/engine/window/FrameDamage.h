@@ -2,6 +2,7 @@
 // so that the window draws only those again onto the frame it keeps.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/graphics/DrawList.h"
@@ -23,6 +24,14 @@ struct PixelBox {
 
     friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
+
+/// Two triangles, as the draw list holds a quad.
+constexpr int kQuadVertices = 6;
+
+/// The pixels that a quad, at these positions in the window's pixels, may change: those it covers, rounded out to whole
+/// pixels, and one beyond, which linear filtering and the rounding of its edges may reach. Empty where a position is
+/// not a number, for then nothing is drawn.
+PixelBox reachOf(std::span<const Vec2, kQuadVertices> corners);
 
 /// The pixels that a batch's clip lets through, rounded as the renderer rounds them.
 PixelBox scissorOf(const Rect& clip, const Transform& toPixels);

@@ -265,24 +265,10 @@ Transform Window::getToPixels() const {
 }
 
 bool Window::pickQuadsInside(std::size_t first, int vertexCount, const PixelBox& clip) {
-    constexpr int kQuadVertices = 6;
     picked_.clear();
     for (int quad = 0; quad + kQuadVertices <= vertexCount; quad += kQuadVertices) {
-        const Vec2* corner = &pixelPositions_[first + quad];
-        float left = corner->x;
-        float right = left;
-        float top = corner->y;
-        float bottom = top;
-        for (int i = 1; i < kQuadVertices; ++i) {
-            left = std::min(left, corner[i].x);
-            right = std::max(right, corner[i].x);
-            top = std::min(top, corner[i].y);
-            bottom = std::max(bottom, corner[i].y);
-        }
-        // A pixel beyond, as the damage has it; a quad that is not a number is kept, to be judged by the renderer.
-        const bool isOutside = right + 1 < static_cast<float>(clip.left) || left - 1 > static_cast<float>(clip.right) ||
-                               bottom + 1 < static_cast<float>(clip.top) || top - 1 > static_cast<float>(clip.bottom);
-        if (isOutside) continue;
+        const std::span<const Vec2, kQuadVertices> corners(&pixelPositions_[first + quad], kQuadVertices);
+        if (reachOf(corners).intersection(clip).isEmpty()) continue;
         for (int i = 0; i < kQuadVertices; ++i) picked_.push_back(quad + i);
     }
     return static_cast<int>(picked_.size()) != vertexCount;
