@@ -40,8 +40,10 @@ std::optional<Extent> claimedExtent(SDL_RWops* file) {
     }
     if (numberAt(file, 0, 2) != kJpegStart) return std::nullopt;
     for (Sint64 segment = 2; numberAt(file, segment, 1) == 0xFF; segment += 2 + numberAt(file, segment + 2, 2)) {
+        // Any number of fill bytes may stand before a marker.
+        while (numberAt(file, segment + 1, 1) == 0xFF) ++segment;
         const std::uint32_t marker = numberAt(file, segment + 1, 1);
-        const bool hasLength = marker >= 0xDA ? marker != 0xFF : marker >= 0xC0 && marker < 0xD0;
+        const bool hasLength = marker >= 0xDA || (marker >= 0xC0 && marker < 0xD0);
         if (!hasLength) break;
         const bool startsFrame = marker < 0xD0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startsFrame) return Extent{numberAt(file, segment + 7, 2), numberAt(file, segment + 5, 2)};
