@@ -12,8 +12,9 @@ namespace {
 
 using namespace std::string_view_literals;
 
+/// Not one that begins with a dot, which covers "." and "..", and the drafts that the folder is cleared of.
 bool isPlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
+    return !name.empty() && !name.starts_with('.') && name.find_first_of("/\\\0"sv) == std::string_view::npos;
 }
 
 int compareCounts(std::size_t lhs, std::size_t rhs) {

@@ -24,7 +24,8 @@ public:
     static std::string parseFileNameFromUrl(std::string_view url);
     /// Where downloaded pictures are kept. Ends in a slash.
     static std::string getImgFolder();
-    /// The file for the picture at an address. None if its name could lead anywhere but into the folder.
+    /// The file for the picture at an address. None if its name could lead anywhere but into the folder, or begins with
+    /// a dot, as the drafts do that the folder is cleared of.
     static std::optional<std::string> getImgPath(std::string_view url);
     /// True too for an empty address, which needs no picture. A file that does not decode, or is larger than any
     /// picture is kept, is removed, so that the picture is fetched anew.

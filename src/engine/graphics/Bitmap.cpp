@@ -40,8 +40,10 @@ std::optional<Extent> claimedExtent(SDL_RWops* file) {
     }
     if (numberAt(file, 0, 2) != kJpegStart) return std::nullopt;
     for (Sint64 segment = 2; numberAt(file, segment, 1) == 0xFF; segment += 2 + numberAt(file, segment + 2, 2)) {
+        // Any number of fill bytes may stand before a marker.
+        while (numberAt(file, segment + 1, 1) == 0xFF) ++segment;
         const std::uint32_t marker = numberAt(file, segment + 1, 1);
-        const bool hasLength = marker >= 0xDA ? marker != 0xFF : marker >= 0xC0 && marker < 0xD0;
+        const bool hasLength = marker >= 0xDA || (marker >= 0xC0 && marker < 0xD0);
         if (!hasLength) break;
         const bool startsFrame = marker < 0xD0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startsFrame) return Extent{numberAt(file, segment + 7, 2), numberAt(file, segment + 5, 2)};
@@ -92,26 +94,41 @@ File fromBytes(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
-std::string& written(SDL_RWops* sink) {
-    return *static_cast<std::string*>(sink->hidden.unknown.data1);
+/// What an encoder wrote in memory.
+struct Encoded {
+    std::string bytes;
+    /// The encoders go on past a short write, so it is told here.
+    bool isShortOfMemory = false;
+};
+
+Encoded& written(SDL_RWops* sink) {
+    return *static_cast<Encoded*>(sink->hidden.unknown.data1);
 }
 
-/// Appends what is written to `bytes`.
-File toBytes(std::string& bytes) {
+/// Appends what is written to `target`.
+File toBytes(Encoded& target) {
     SDL_RWops* sink = SDL_AllocRW();
     if (!sink) return {nullptr, SDL_RWclose};
     sink->type = SDL_RWOPS_UNKNOWN;
-    sink->hidden.unknown.data1 = &bytes;
+    sink->hidden.unknown.data1 = &target;
     sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
     // The encoders ask where they are, and never go back.
     sink->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
-        const auto end = static_cast<Sint64>(written(self).size());
+        const auto end = static_cast<Sint64>(written(self).bytes.size());
         return (whence == RW_SEEK_SET ? offset : offset + end) == end ? end : -1;
     };
     sink->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    // Called from the encoders' C, through which no exception may pass.
     sink->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) -> std::size_t {
-        written(self).append(static_cast<const char*>(data), size * count);
-        return count;
+        Encoded& encoded = written(self);
+        if (encoded.isShortOfMemory) return 0;
+        try {
+            encoded.bytes.append(static_cast<const char*>(data), size * count);
+            return count;
+        } catch (const std::bad_alloc&) {
+            encoded.isShortOfMemory = true;
+            return 0;
+        }
     };
     sink->close = [](SDL_RWops* self) {
         SDL_FreeRW(self);
@@ -227,10 +244,10 @@ std::optional<std::string> Bitmap::fitInto(std::string_view bytes, int width, in
     };
     const auto format = numberAt(file.get(), 0, 4) == kPngStart ? PictureFormat::Png : PictureFormat::Jpeg;
     const auto shrunk = shrink(*surface, side(surface->w, width), side(surface->h, height));
-    std::string encoded;
-    // Short of memory, it is better slow to draw than not drawn at all.
-    if (!shrunk || !encode(shrunk.get(), format, toBytes(encoded))) return std::string(bytes);
-    return encoded;
+    Encoded encoded;
+    // Making a surface of a size known to be sound, or coding into memory, fails only for want of memory.
+    if (!shrunk || !encode(shrunk.get(), format, toBytes(encoded)) || encoded.isShortOfMemory) throw std::bad_alloc();
+    return std::move(encoded.bytes);
 }
 
 bool Bitmap::save(const std::string& fullPath, PictureFormat format) const {

@@ -37,7 +37,8 @@ public:
     /// The size that a PNG or JPEG states before its pixels, which may be a lie. None for anything else.
     static std::optional<Size> claimedSize(std::string_view bytes);
     /// The bytes of a picture shrunk, where it is larger, to fit `width` by `height` pixels, in the format it came in;
-    /// the very bytes where it fits. None unless it `isPicture`. Logs nothing, and may run on any thread.
+    /// the very bytes where it fits. None unless it `isPicture`. Logs nothing, and may run on any thread. Throws
+    /// `std::bad_alloc` when short of memory for it.
     static std::optional<std::string> fitInto(std::string_view bytes, int width, int height);
     /// Writes an opaque bitmap as a file of that format, or logs an error.
     bool save(const std::string& fullPath, PictureFormat format = PictureFormat::Png) const;

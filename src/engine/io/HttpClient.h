@@ -22,7 +22,8 @@ public:
     using Response = std::optional<std::string>;
     using Callback = std::function<void(const Response&)>;
     /// Makes of a body what the callback is to be handed, on the client's own thread, so that the work does not hold
-    /// up a frame. It must not touch what the main thread owns.
+    /// up a frame. It must not touch what the main thread owns. Where it throws `std::bad_alloc`, the answer is a
+    /// failure.
     using Refine = std::function<Response(std::string body)>;
 
     /// A longer answer is a failure.

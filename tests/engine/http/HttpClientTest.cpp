@@ -1,8 +1,14 @@
+#include <gmock/gmock.h>
+
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/http/FailingAllocation.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 #include "loopback/LoopbackServer.h"
@@ -12,6 +18,34 @@ using engine::HttpClient;
 using namespace std::string_literals;
 
 namespace {
+
+/// Keeps the warnings that are logged while it exists, on any thread.
+class Warnings {
+public:
+    Warnings() {
+        inner_ = engine::setLogSink([this](engine::LogLevel level, const std::string& text) {
+            if (level == engine::LogLevel::Warning) {
+                const std::lock_guard lock(mutex_);
+                texts_.push_back(text);
+            }
+            inner_(level, text);
+        });
+    }
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+    ~Warnings() { engine::setLogSink(inner_); }
+
+    /// Those since the last call.
+    std::vector<std::string> take() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(texts_, {});
+    }
+
+private:
+    engine::LogSink inner_;
+    std::mutex mutex_;
+    std::vector<std::string> texts_;
+};
 
 class HttpClientTest : public EngineTest {
 protected:
@@ -73,6 +107,56 @@ TEST_F(HttpClientTest, ABodyIsRefinedOffTheMainThreadAndAFailureIsNot) {
     EXPECT_EQ(fetch(at("/fine"), refine), std::nullopt);
     EXPECT_EQ(fetch(at("/missing"), refine), std::nullopt);
     EXPECT_EQ(refined, 2);
+}
+
+TEST_F(HttpClientTest, APictureThatMemoryFailsWhileItIsShrunkIsDroppedWithOneWarningAndTheOthersGoOn) {
+    Warnings warnings;
+    const auto shrunk = [](const std::string& body) { return engine::Bitmap::fitInto(body, 120, 120); };
+
+    // Each is written by a library of C.
+    for (const auto format : {engine::PictureFormat::Png, engine::PictureFormat::Jpeg}) {
+        const std::string path = folder.getPath() + "picture";
+        // Noise, so that what is written of it comes in many pieces.
+        engine::Bitmap noise(400, 300);
+        for (int row = 0; row < noise.getHeight(); ++row) {
+            for (int column = 0; column < noise.getWidth(); ++column) {
+                const auto level = static_cast<std::uint8_t>((column * 7919 + row * 104729) % 251);
+                noise.at(column, row) = {level, static_cast<std::uint8_t>(255 - level), 0, 255};
+            }
+        }
+        ASSERT_TRUE(noise.save(path, format));
+        const std::string picture = engine::Files::read(path).value_or("");
+        const auto whole = shrunk(picture);
+        ASSERT_TRUE(whole && *whole != picture);
+        server.serve("/short", {.body = picture});
+        server.serve("/other", {.body = picture});
+
+        // Every allocation of the shrink fails in turn, until there is none left to fail.
+        for (int ordinal = 1;; ++ordinal) {
+            std::atomic<bool> hasFailed = false;
+            const auto shortOfMemory = [&, ordinal](const std::string& body) {
+                const FailingAllocation failing(ordinal, hasFailed);
+                return shrunk(body);
+            };
+            std::optional<HttpClient::Response> dropped;
+            std::optional<HttpClient::Response> other;
+            HttpClient::getInstance()->get(
+                at("/short"), [&](const auto& response) { dropped = response; }, shortOfMemory);
+            HttpClient::getInstance()->get(
+                at("/other"), [&](const auto& response) { other = response; }, shrunk);
+            ASSERT_TRUE(repeatUntil(engine::runPostedTasks, [&] { return dropped && other; })) << ordinal;
+
+            EXPECT_TRUE(*other == whole) << ordinal;
+            if (!hasFailed) {
+                EXPECT_TRUE(*dropped == whole);
+                EXPECT_THAT(warnings.take(), testing::IsEmpty());
+                EXPECT_GT(ordinal, 3);  // the shrink's own two, and at least one as the encoder writes
+                break;
+            }
+            EXPECT_FALSE(dropped->has_value()) << ordinal;
+            EXPECT_THAT(warnings.take(), testing::ElementsAre(testing::HasSubstr(at("/short")))) << ordinal;
+        }
+    }
 }
 
 TEST_F(HttpClientTest, SpeaksNoOtherProtocolEvenWhenRedirected) {

@@ -62,6 +62,24 @@ TEST_F(DownloadedPictureTest, APictureIsShrunkIntoItsBoundInItsOwnFormatAndOneTh
     EXPECT_EQ(Bitmap::fitInto("", 120, 120), std::nullopt);
 }
 
+TEST_F(DownloadedPictureTest, AJpegWithFillBytesBeforeAMarkerIsAPictureOfItsOwnSize) {
+    const std::string plain = makePicture(folder.getPath(), 400, 300, PictureFormat::Jpeg);
+    const auto frame = plain.find("\xFF\xC0"s);
+    ASSERT_NE(frame, std::string::npos);
+    // Where the first marker after the start is read, and where the frame's is.
+    for (const std::size_t at : {std::size_t{2}, frame}) {
+        for (const int count : {1, 3}) {
+            std::string filled = plain;
+            filled.insert(at, count, '\xFF');
+            EXPECT_EQ(Bitmap::claimedSize(filled), (engine::Size{400, 300})) << count << " at " << at;
+            EXPECT_TRUE(Bitmap::isPicture(filled)) << count << " at " << at;
+            EXPECT_TRUE(Bitmap::fitInto(filled, 400, 300) == filled) << count << " at " << at;
+            EXPECT_EQ(Bitmap::claimedSize(Bitmap::fitInto(filled, 120, 120).value_or("")), (engine::Size{120, 90}))
+                << count << " at " << at;
+        }
+    }
+}
+
 TEST_F(DownloadedPictureTest, WhatIsTransparentDoesNotDarkenWhatIsShrunkBesideIt) {
     Bitmap bitmap(4, 2);
     for (int row = 0; row < 2; ++row) {

@@ -46,8 +46,9 @@ TEST_F(NqConfigUtilsTest, APictureIsKnownByItsFileNameWhichCannotLeaveTheFolder)
     EXPECT_TRUE(NqConfigUtils::isImgDownloaded("http://host/x/../../a.png"));
     EXPECT_FALSE(NqConfigUtils::isImgDownloaded("http://host/b.png"));
 
+    // A name that begins with a dot could be taken for a draft, and cleared away at the next start.
     for (const auto& url : {"a.png"s, "http://host/"s, "http://host/."s, "http://host/.."s, "http://host/..\\a.png"s,
-                            "http://host/a.png\0b"s}) {
+                            "http://host/a.png\0b"s, "http://host/.draft-1-abc.png"s, "http://host/.png"s}) {
         EXPECT_EQ(NqConfigUtils::getImgPath(url), std::nullopt) << url;
         EXPECT_FALSE(NqConfigUtils::isImgDownloaded(url)) << url;
     }

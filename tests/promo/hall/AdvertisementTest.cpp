@@ -277,6 +277,30 @@ TEST_F(AdvertisementTest, AHugeButtonPictureIsShrunkIntoItsSlotWhichAloneTakesTa
     EXPECT_THAT(takeShown(), ElementsAre(kOpensCup));
 }
 
+TEST_F(AdvertisementTest, AJpegWithFillBytesBeforeAMarkerIsKeptAndDrawn) {
+    switchOff({"nq_dialog_ad", "nq_insterstitial_ad"});
+    // The example's picture as a JPEG, with fill bytes before its frame's marker, as the standard allows.
+    const engine::TemporaryFolder made;
+    const auto example = engine::Bitmap::load(KORVELLO_EXAMPLE_SERVER "/ads/cup.png");
+    ASSERT_TRUE(example && example->save(made.getPath() + "cup.jpg", engine::PictureFormat::Jpeg));
+    std::string filled = Files::read(made.getPath() + "cup.jpg").value_or("");
+    const auto frame = filled.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    filled.insert(frame, "\xFF\xFF");
+    edit("cup.png", "cup.jpg");
+    server.serve("/ads/cup.jpg", {.body = filled});
+
+    enterWithDocument();
+    awaitPictures({"cup_down.png", "club.png", "club_down.png"});
+    ASSERT_TRUE(liveUntil([&] { return server.countRequests("/ads/cup.jpg") == 1; }));
+    live(0.1);
+    EXPECT_TRUE(Files::read(picture("cup.jpg")) == filled);  // it fits, and so is kept as it came
+    enterWithDocument();  // which finds every picture kept, and so begins with the first advertisement
+    EXPECT_TRUE(isShown(picture("cup.jpg")));
+    live(0.1);
+    EXPECT_EQ(server.countRequests("/ads/cup.jpg"), 1);
+}
+
 TEST_F(AdvertisementTest, APosterIsKeptAtTheHeightAtWhichItIsDrawnAndSoIsAButtonPictureThatItShares) {
     switchOff({"nq_dialog_ad"});
     edit("cup_poster.png", "cup.png");
