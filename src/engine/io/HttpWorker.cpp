@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <new>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -16,15 +17,20 @@ constexpr long kReadTimeoutSeconds = 60;
 /// libcurl's own timers and every new request cut this short.
 constexpr int kIdleMilliseconds = 60'000;
 
-/// Taking less than is offered makes libcurl give up.
+/// Taking less than is offered makes libcurl give up. Called from libcurl's C, through which no exception may pass.
 std::size_t appendToBody(char* bytes, std::size_t /*one*/, std::size_t count, void* target) {
-    auto& body = *static_cast<std::string*>(target);
-    if (count > HttpClient::kMaxBodySize - body.size()) return 0;
-    body.append(bytes, count);
+    auto& body = *static_cast<HttpWorker::Body*>(target);
+    if (count > HttpClient::kMaxBodySize - body.bytes.size()) return 0;
+    try {
+        body.bytes.append(bytes, count);
+    } catch (const std::bad_alloc&) {
+        body.isShortOfMemory = true;
+        return 0;
+    }
     return count;
 }
 
-void configure(CURL* handle, const HttpWorker::Request& request, std::string& body) {
+void configure(CURL* handle, const HttpWorker::Request& request, HttpWorker::Body& body) {
     curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -40,8 +46,8 @@ void configure(CURL* handle, const HttpWorker::Request& request, std::string& bo
 }
 
 /// Why a transfer that has ended is a failure, if it is one.
-std::optional<std::string> findFailure(CURL* handle, CURLcode result) {
-    if (result == CURLE_WRITE_ERROR) return "the answer is too long";
+std::optional<std::string> findFailure(CURL* handle, CURLcode result, const HttpWorker::Body& body) {
+    if (result == CURLE_WRITE_ERROR) return body.isShortOfMemory ? "short of memory for it" : "the answer is too long";
     if (result != CURLE_OK) return curl_easy_strerror(result);
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
@@ -115,10 +121,10 @@ void HttpWorker::finishTransfers() {
     int left = 0;
     while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
         Transfer& transfer = transfers_.at(message->easy_handle);
-        if (const auto failure = findFailure(message->easy_handle, message->data.result)) {
+        if (const auto failure = findFailure(message->easy_handle, message->data.result, transfer.body)) {
             fail(transfer.request, *failure);
         } else {
-            transfer.request.answer(std::move(transfer.body));
+            transfer.request.answer(std::move(transfer.body.bytes));
         }
         close(message->easy_handle);
     }

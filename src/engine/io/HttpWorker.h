@@ -25,6 +25,12 @@ public:
         std::function<void(HttpClient::Response)> answer;  ///< Runs on the worker's thread.
     };
 
+    /// What a transfer has received so far.
+    struct Body {
+        std::string bytes;
+        bool isShortOfMemory = false;  ///< for more of it
+    };
+
     HttpWorker();
     HttpWorker(const HttpWorker&) = delete;
     HttpWorker& operator=(const HttpWorker&) = delete;
@@ -35,7 +41,7 @@ public:
 private:
     struct Transfer {
         Request request;
-        std::string body;
+        Body body;
     };
 
     void run();

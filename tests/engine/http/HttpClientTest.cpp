@@ -159,6 +159,29 @@ TEST_F(HttpClientTest, APictureThatMemoryFailsWhileItIsShrunkIsDroppedWithOneWar
     }
 }
 
+TEST_F(HttpClientTest, ABodyThatMemoryFailsForIsDroppedWithOneWarningAndTheWorkerGoesOn) {
+    Warnings warnings;
+    server.serve("/fine", {.body = "fine"});
+    std::thread::id worker;
+    ASSERT_EQ(fetch(at("/fine"),
+                    [&](std::string body) -> HttpClient::Response {
+                        worker = std::this_thread::get_id();
+                        return body;
+                    }),
+              "fine");
+    // libcurl hands the body over in small pieces, so only the string that gathers them grows this large.
+    const std::string large(4 << 20, 'x');
+    server.serve("/large", {.body = large});
+    {
+        const FailingLargeAllocations failing(worker, 1 << 20);
+        EXPECT_EQ(fetch(at("/large")), std::nullopt);
+    }
+    EXPECT_THAT(warnings.take(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(at("/large")),
+                                                                     testing::HasSubstr("short of memory"))));
+    EXPECT_TRUE(fetch(at("/large")) == large);
+    EXPECT_EQ(fetch(at("/fine")), "fine");
+}
+
 TEST_F(HttpClientTest, SpeaksNoOtherProtocolEvenWhenRedirected) {
     const std::string file = folder.getPath() + "secret";
     ASSERT_TRUE(engine::Files::writeAtomically(file, "secret"));
