@@ -52,7 +52,11 @@ protected:
         ASSERT_NE(window, nullptr);
         const DrawList& frame = draw();
         window->present(frame);
-        const std::string difference = describeDifference(window->captureShown(), window->capture(frame));
+        // What is shown is read first. The whole frame is drawn where it leaves the kept frame as it was, so that the
+        // next frame is drawn in part onto this one, as in play.
+        const Bitmap shown = window->captureShown();
+        const Bitmap whole = window->capture(frame);
+        const std::string difference = describeDifference(shown, whole);
         ++compared_;
         if (difference.empty()) return;
 
