@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/window/Window.h"
+#include "support/Difference.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -19,17 +20,6 @@ enum class Keeping { InPlace, InTexture };
 
 std::string nameOf(Keeping keeping) {
     return keeping == Keeping::InPlace ? "InPlace" : "InTexture";
-}
-
-/// How many pixels of two pictures differ.
-long differingPixels(const Bitmap& shown, const Bitmap& whole) {
-    if (shown.getWidth() != whole.getWidth() || shown.getHeight() != whole.getHeight()) return -1;
-    long count = 0;
-    for (int row = 0; row < whole.getHeight(); ++row) {
-        for (int column = 0; column < whole.getWidth(); ++column)
-            count += shown.at(column, row) != whole.at(column, row);
-    }
-    return count;
 }
 
 /// On black: two squares that move by `frame`, and far from them one that comes and goes every third frame over one
@@ -64,7 +54,7 @@ protected:
         window->present(frame);
         const Bitmap shown = window->captureShown();
         const Bitmap whole = window->capture(frame);
-        EXPECT_EQ(differingPixels(shown, whole), 0) << "frame " << shown_;
+        EXPECT_EQ(describeDifference(shown, whole), "") << "frame " << shown_;
         return window->getCounts().pixels - before;
     }
 
