@@ -1,6 +1,7 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,15 @@ SDL_Rect toSdl(const PixelBox& box) {
     return {box.left, box.top, box.right - box.left, box.bottom - box.top};
 }
 
+/// Whether `word` is one of the words, apart by spaces, of `words`.
+bool hasWord(std::string_view words, std::string_view word) {
+    for (std::size_t at = words.find(word); at != std::string_view::npos; at = words.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || words[at - 1] == ' ') && (end == words.size() || words[end] == ' ')) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const Settings& settings) {
@@ -83,11 +93,13 @@ std::unique_ptr<Window> Window::open(const Settings& settings) {
     }
     SDL_StopTextInput();  // an input method would otherwise take Esc
     window->chooseKeeping();
+    SDL_AddEventWatch(&Window::watchEvent, window.get());
     Texture::setUploader([opened = window.get()](Texture& texture) { opened->upload(texture); });
     return window;
 }
 
 Window::~Window() {
+    if (renderer_) SDL_DelEventWatch(&Window::watchEvent, this);
     Texture::setUploader(nullptr);
     kept_.reset();
     renderer_.reset();
@@ -99,22 +111,50 @@ void Window::chooseKeeping() {
     copyToTexture_ = reinterpret_cast<CopyToTexture>(SDL_GL_GetProcAddress("glCopyTexSubImage2D"));
     keeping_ = copyToTexture_ ? Keeping::InTexture : Keeping::Not;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (driver == "offscreen") {
-        keeping_ = Keeping::InPlace;
-        return;
-    }
     // Mesa's X11 drivers copy a part of the frame onto the window, and leave it where it was drawn.
-    if (driver != "x11") return;
-    glx_.getCurrentDisplay = reinterpret_cast<Glx::GetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
-    glx_.getCurrentDrawable = reinterpret_cast<Glx::GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
-    const auto queryExtensions =
-        reinterpret_cast<Glx::QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-    const auto copy = reinterpret_cast<CopyToFront>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    if (!glx_.getCurrentDisplay || !glx_.getCurrentDrawable || !queryExtensions || !copy) return;
-    const char* extensions = queryExtensions(glx_.getCurrentDisplay(), 0);
-    if (!extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return;
-    copyToFront_ = copy;
-    keeping_ = Keeping::InPlace;
+    if (driver == "offscreen" || (driver == "x11" && findCopyToFront())) keeping_ = Keeping::InPlace;
+    constexpr std::string_view kWays[] = {"nowhere", "in a texture", "in place"};
+    logDebug("the frame is kept {}", kWays[static_cast<int>(keeping_)]);
+}
+
+bool Window::findCopyToFront() {
+    // Through SDL, a context of EGL's is handed stubs for GLX's functions. Its own library answers only for GLX's.
+    void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return false;
+    using GetContext = void* (*)();
+    using QueryContext = int (*)(void* display, void* context, int attribute, int* value);
+    using QueryExtensions = const char* (*)(void* display, int screen);
+    const auto getContext = reinterpret_cast<GetContext>(dlsym(library, "glXGetCurrentContext"));
+    const auto queryContext = reinterpret_cast<QueryContext>(dlsym(library, "glXQueryContext"));
+    const auto queryExtensions = reinterpret_cast<QueryExtensions>(dlsym(library, "glXQueryExtensionsString"));
+    glx_.getCurrentDisplay = reinterpret_cast<Glx::GetDisplay>(dlsym(library, "glXGetCurrentDisplay"));
+    glx_.getCurrentDrawable = reinterpret_cast<Glx::GetDrawable>(dlsym(library, "glXGetCurrentDrawable"));
+    dlclose(library);  // SDL holds it while the window is open
+    if (!getContext || !queryContext || !queryExtensions || !glx_.getCurrentDisplay || !glx_.getCurrentDrawable) {
+        return false;
+    }
+    void* context = getContext();
+    void* display = glx_.getCurrentDisplay();
+    constexpr int kGlxScreen = 0x800C;
+    int screen = 0;
+    if (!context || !display || queryContext(display, context, kGlxScreen, &screen) != 0) return false;
+    const char* extensions = queryExtensions(display, screen);
+    if (!extensions || !hasWord(extensions, "GLX_MESA_copy_sub_buffer")) return false;
+    copyToFront_ = reinterpret_cast<CopyToFront>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    return copyToFront_ != nullptr;
+}
+
+int Window::watchEvent(void* window, SDL_Event* event) {
+    // Where render targets or the device were lost, so may the kept frame have been.
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+        static_cast<Window*>(window)->loseKeptFrame();
+    }
+    return 0;
+}
+
+void Window::loseKeptFrame() {
+    shown_.reset();
+    kept_.reset();
 }
 
 void Window::setIcon(const std::string& path) {
@@ -146,10 +186,18 @@ bool Window::present(const DrawList& frame) {
 }
 
 Bitmap Window::capture(const DrawList& frame) {
+    // Kept in place, the frame shown waits in a texture meanwhile, so that the next frame is drawn onto it as in play.
+    const bool isSaved =
+        keeping_ == Keeping::InPlace && isKeptShown_ && makeKeptTexture(keptPixels_) && copyIntoKept({keptPixels_});
     render(frame);
-    // Kept in place, the frame shown is now this one.
-    if (keeping_ == Keeping::InPlace && shown_ != frame) isKeptShown_ = false;
-    return readPixels();
+    Bitmap whole = readPixels();
+    if (isSaved) {
+        showKeptFrame();
+        SDL_RenderFlush(renderer_.get());
+    } else if (keeping_ == Keeping::InPlace) {
+        isKeptShown_ = false;
+    }
+    return whole;
 }
 
 Bitmap Window::captureShown() {
@@ -182,11 +230,20 @@ Bitmap Window::readPixels() {
 bool Window::keepFrame() {
     const PixelBox pixels = getPixels();
     if (pixels != keptPixels_) isKeptShown_ = false;
-    if (keeping_ != Keeping::InTexture) {
-        keptPixels_ = pixels;
-        return keeping_ == Keeping::InPlace;
+    keptPixels_ = pixels;
+    if (keeping_ != Keeping::InTexture) return keeping_ == Keeping::InPlace;
+    if (makeKeptTexture(pixels)) return true;
+    keeping_ = Keeping::Not;  // every frame is drawn whole from now on
+    return false;
+}
+
+bool Window::makeKeptTexture(const PixelBox& pixels) {
+    int width = 0;
+    int height = 0;
+    if (kept_ && SDL_QueryTexture(kept_.get(), nullptr, nullptr, &width, &height) == 0 &&
+        PixelBox{0, 0, width, height} == pixels) {
+        return true;
     }
-    if (kept_ && pixels == keptPixels_) return true;
     kept_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.right,
                                   pixels.bottom));
     // Copied back pixel for pixel, replacing what the window held.
@@ -194,10 +251,8 @@ bool Window::keepFrame() {
         SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest) != 0) {
         logError("cannot keep a frame of {} x {}: {}", pixels.right, pixels.bottom, SDL_GetError());
         kept_.reset();
-        keeping_ = Keeping::Not;  // every frame is drawn whole from now on
         return false;
     }
-    keptPixels_ = pixels;
     return true;
 }
 
@@ -219,11 +274,16 @@ void Window::showKeptFrame() {
 }
 
 bool Window::updateKeptFrame(const std::vector<PixelBox>& boxes) {
+    if (copyIntoKept(boxes)) return true;
+    kept_.reset();
+    keeping_ = Keeping::Not;
+    return false;
+}
+
+bool Window::copyIntoKept(const std::vector<PixelBox>& boxes) {
     SDL_RenderFlush(renderer_.get());
     if (SDL_GL_BindTexture(kept_.get(), nullptr, nullptr) != 0) {
         logError("cannot keep the frame: {}", SDL_GetError());
-        kept_.reset();
-        keeping_ = Keeping::Not;
         return false;
     }
     for (const PixelBox& box : boxes) {
@@ -286,7 +346,8 @@ void Window::render(const DrawList& frame, const std::vector<PixelBox>& inside) 
     if (inside.empty()) SDL_RenderClear(renderer);
     for (const PixelBox& box : inside.empty() ? whole : inside) {
         if (!inside.empty()) {
-            // Clearing would ignore the clip.
+            // Clearing would ignore the clip, and the last batch's clip would cut the fill.
+            SDL_RenderSetClipRect(renderer, nullptr);
             const SDL_Rect area = toSdl(box);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(renderer, &area);

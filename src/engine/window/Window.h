@@ -10,6 +10,8 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/window/FrameDamage.h"
 
+union SDL_Event;
+
 namespace engine {
 
 class Window {
@@ -41,12 +43,14 @@ public:
     bool present(const DrawList& frame);
     /// Has the next frame drawn whole, as when the window was uncovered or resized.
     void invalidate() { shown_.reset(); }
-    /// Draws a whole frame straight onto the window and reads it back.
+    /// Draws a whole frame onto the window and reads it back. The kept frame stays as it was, for the next `present`.
     Bitmap capture(const DrawList& frame);
     /// Reads back the kept frame, which is what the last `present` showed.
     Bitmap captureShown();
     /// Keeps the frame as where the window can be shown only whole: in a texture, from which each frame starts.
     void keepInTexture();
+    /// Whether the frame is kept where it is drawn, and only what changed is shown.
+    bool isKeptInPlace() const { return keeping_ == Keeping::InPlace; }
     const Counts& getCounts() const { return counts_; }
     /// The pixels of the window.
     PixelBox getPixels() const;
@@ -69,31 +73,38 @@ private:
     struct Glx {
         using GetDisplay = void* (*)();
         using GetDrawable = unsigned long (*)();
-        using QueryExtensions = const char* (*)(void* display, int screen);
         GetDisplay getCurrentDisplay = nullptr;
         GetDrawable getCurrentDrawable = nullptr;
     };
     static constexpr unsigned kGlTexture2d = 0x0DE1;
 
     void chooseKeeping();
+    /// Where the context is certainly GLX's, and its screen can show part of a frame: the function that does it.
+    bool findCopyToFront();
+    static int watchEvent(void* window, SDL_Event* event);
+    /// After render targets or the device were lost: the next frame is drawn whole, into a kept texture made again.
+    void loseKeptFrame();
     Transform getToPixels() const;
     /// Onto the window, and only inside `inside`, if it has boxes.
     void render(const DrawList& frame, const std::vector<PixelBox>& inside = {});
     /// Makes the kept frame again if it is missing or the window has changed its size. False if there can be none.
     bool keepFrame();
+    /// Makes `kept_` again unless it has the size of `pixels`. False, with an error logged, where it cannot.
+    bool makeKeptTexture(const PixelBox& pixels);
     /// Leaves in `picked_` the vertices, from `first`, of the quads that may reach into `clip`. False if all may.
     bool pickQuadsInside(std::size_t first, int vertexCount, const PixelBox& clip);
     void showKeptFrame();
     void showInPlace(const std::vector<PixelBox>& boxes);
-    /// Copies what the window now holds inside `boxes` into the kept frame.
+    /// Copies what the window now holds inside `boxes` into the kept frame, or keeps none from now on if it cannot.
     bool updateKeptFrame(const std::vector<PixelBox>& boxes);
+    bool copyIntoKept(const std::vector<PixelBox>& boxes);
     Bitmap readPixels();
     SDL_Texture* upload(Texture& texture);
 
     SdlHandle<SDL_Window> window_;
     SdlHandle<SDL_Renderer> renderer_;
     /// The frame last shown, drawn onto the window and copied here, so that a frame drawn in part looks exactly as if
-    /// it had been drawn whole.
+    /// it had been drawn whole. Kept in place, it holds that frame only while `capture` draws over it.
     SdlHandle<SDL_Texture> kept_;
     Keeping keeping_ = Keeping::Not;
     CopyToTexture copyToTexture_ = nullptr;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# real-window.sh PROGRAM: works the real window with a real pointer and keyboard, and watches its pixels. The display is
-# as high as half the design size and a title bar, so coordinates are half the design's, from the top left.
+# real-window.sh PROGRAM KEEPING: works the real window with a real pointer and keyboard, and watches its pixels. The display
+# is as high as half the design size and a title bar, so coordinates are half the design's, from the top left. KEEPING is
+# where the frame must be kept: "in place" or "in a texture".
 set -euo pipefail
 work=$(mktemp -d)
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-XDG_DATA_HOME=$work SDL_AUDIODRIVER=dummy LANGUAGE=en "$1" 2>"$work/log" &
+XDG_DATA_HOME=$work SDL_AUDIODRIVER=dummy LANGUAGE=en KORVELLO_DEBUG=1 "$1" 2>"$work/log" &
 program=$!
 trap 'kill -9 $program 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -52,3 +53,8 @@ eventually "Esc closing the question" grid_is "$all_games"
 kill -TERM $program
 wait $program
 if grep error: "$work/log"; then exit 1; fi
+if ! grep -q "the frame is kept $2\$" "$work/log"; then
+    echo "the frame is not kept $2:"
+    cat "$work/log"
+    exit 1
+fi

@@ -6,81 +6,23 @@
 
 #include "drive/Tour.h"
 #include "engine/window/Window.h"
-#include "promo/hall/PromoTest.h"
+#include "promo/hall/ComparingTest.h"
 
 using namespace engine;
 
 namespace {
 
-/// Where two pictures differ, and how much.
-std::string describeDifference(const Bitmap& shown, const Bitmap& whole) {
-    if (shown.getWidth() != whole.getWidth() || shown.getHeight() != whole.getHeight()) return "of another size";
-    long count = 0;
-    PixelBox around{whole.getWidth(), whole.getHeight(), 0, 0};
-    for (int row = 0; row < whole.getHeight(); ++row) {
-        for (int column = 0; column < whole.getWidth(); ++column) {
-            if (shown.at(column, row) == whole.at(column, row)) continue;
-            ++count;
-            around = {std::min(around.left, column), std::min(around.top, row), std::max(around.right, column + 1),
-                      std::max(around.bottom, row + 1)};
-        }
-    }
-    if (count == 0) return {};
-    return fmt::format("{} pixels differ, from ({}, {}) to ({}, {})", count, around.left, around.top, around.right,
-                       around.bottom);
-}
-
 /// Where the window keeps the last frame: in place, where it draws, or in a texture.
 enum class Keeping { InPlace, InTexture };
 
-class KeptFrameTest : public PromoTest {
+class KeptFrameTest : public ComparingTest {
 protected:
-    KeptFrameTest() {
-#ifdef __SANITIZE_THREAD__
-        // The software rasteriser's threads synchronise in ways that the thread sanitizer cannot see.
-        setenv("LP_NUM_THREADS", "0", 1);
-#endif
-        windowSize = kWindowSize * 0.53f;  // where a design unit is not a whole pixel, and fewer pixels to compare
-        launchIntoHall();
-    }
-
-    /// Every frame is shown as the main loop shows it, and compared with the whole of it drawn afresh.
-    void step() override {
-        PromoTest::step();
-        if (!isComparing_) return;
-        Window* window = getWindow();
-        ASSERT_NE(window, nullptr);
-        const DrawList& frame = draw();
-        window->present(frame);
-        const std::string difference = describeDifference(window->captureShown(), window->capture(frame));
-        ++compared_;
-        if (difference.empty()) return;
-
-        const auto& scene = *runningScene();
-        ADD_FAILURE() << "frame " << compared_ << " on " << typeid(scene).name() << ": " << difference;
-        isComparing_ = false;  // one report is enough
-    }
-
     void startComparing(Keeping keeping) {
         Window* window = getWindow();
         ASSERT_NE(window, nullptr);
         if (keeping == Keeping::InTexture) window->keepInTexture();
-        isComparing_ = true;
+        ComparingTest::startComparing();
     }
-
-    /// The comparison means something only if many frames were drawn, and many of them in part.
-    void stopComparing() {
-        isComparing_ = false;
-        const Window* window = getWindow();
-        ASSERT_NE(window, nullptr);
-        const Window::Counts& counts = window->getCounts();
-        EXPECT_GT(counts.frames, 100);
-        EXPECT_LT(counts.pixels, counts.frames * window->getPixels().getArea() / 2);
-    }
-
-private:
-    bool isComparing_ = false;
-    long compared_ = 0;
 };
 
 class TheHall : public KeptFrameTest, public testing::WithParamInterface<Keeping> {};
