@@ -44,22 +44,23 @@ struct Outcome {
 /// no computer's marble stands in a human's target camp.
 bool isStandInsFault(const Referee& referee, const Grid& earlier) {
     const GameRecord& record = referee.getRecord();
-    const auto isStrangerIn = [&](int filler, PlayerType stranger) {
+    const auto isStrangerIn = [&](int filler, PlayerType stranger, bool isStanding) {
         return std::ranges::any_of(targetCampOf(filler), [&](Cell cell) {
             const GameColor color = referee.getGrid().colorAt(cell);
             return color != GameColor::None && color != convertPlayerIndexToGameColor(filler) &&
                    record.seats[convertGameColorToPlayerIndex(color)].playerType == stranger &&
-                   earlier.colorAt(cell) == color && !referee.getGrid().getChessReachablePath(cell).empty();
+                   (!isStanding ||
+                    (earlier.colorAt(cell) == color && !referee.getGrid().getChessReachablePath(cell).empty()));
         });
     };
     bool isComputerLeft = false;
     bool isHeldUp = false;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         if (!record.seats[seat].isPlaying()) continue;
-        if (record.seats[seat].playerType == kHuman && isStrangerIn(seat, kComputer)) return false;
+        if (record.seats[seat].playerType == kHuman && isStrangerIn(seat, kComputer, false)) return false;
         if (record.seats[seat].playerType == kComputer) {
             isComputerLeft = true;
-            isHeldUp = isHeldUp || isStrangerIn(seat, kHuman);
+            isHeldUp = isHeldUp || isStrangerIn(seat, kHuman, true);
         }
     }
     return !isComputerLeft || isHeldUp;
