@@ -1,4 +1,4 @@
-// How far a seat's marbles still are from home, counted in moves as the computer makes them.
+// How near home a seat's marbles are, and the moves that take them there.
 #pragma once
 
 #include <optional>
