@@ -53,10 +53,13 @@ void homewardChoice(benchmark::State& state) {
     game.seats[4].cells = {{{12, 5}, {9, 5}, {9, 4}, {10, 4}, {11, 5}, {8, 4}, {12, 7}, {11, 4}, {10, 5}, {11, 6}}};
     game.curPlayerIndex = 3;
     Referee referee(game);
-    while (!referee.isInARut()) {
+    for (int move = 0; !referee.isInARut(); ++move) {
+        if (move > Referee::kIdleMoves + 1) return state.SkipWithError("green does not get into a rut");
         referee.moveChess({3, {{referee.getCurPlayer().cells[3] == Cell{7, 3} ? 6 : 7, 3}}});
-        do referee.turnToNextPlayer();
-        while (referee.getCurPlayerIndex() != 3);
+        for (int turn = 0; turn == 0 || referee.getCurPlayerIndex() != 3; ++turn) {
+            if (turn == kSeatCount) return state.SkipWithError("green no longer plays");
+            referee.turnToNextPlayer();
+        }
     }
     for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(ComputerPlayer(referee).chooseMove());
 }

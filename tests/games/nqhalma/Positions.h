@@ -113,4 +113,32 @@ inline GameRecord strayByTheTip() {
     return game;
 }
 
+/// Yellow and orange, humans, against green, purple and blue, computers; purple and blue have finished. Green's marble
+/// on (3,4) stands in orange's target camp, and the one target cell left to green, its tip (4,0), is sealed behind the
+/// humans' marbles on (4,1), (5,1) and (5,2).
+inline GameRecord sealedStray() {
+    GameRecord game = GameRecord::newGame({kEmpty, kHuman, kHuman, kComputer, kComputer, kComputer});
+    finish(game, 4, 1);
+    finish(game, 5, 2);
+    game.seats[1].cells = {{{6, 11}, {4, 9}, {6, 12}, {4, 10}, {5, 1}, {4, 12}, {5, 12}, {4, 11}, {5, 10}, {5, 11}}};
+    game.seats[2].cells = {{{0, 4}, {2, 6}, {4, 6}, {4, 1}, {2, 5}, {2, 4}, {3, 5}, {1, 4}, {1, 5}, {5, 2}}};
+    game.seats[3].cells = {{{4, 2}, {4, 5}, {3, 4}, {6, 2}, {5, 4}, {4, 4}, {7, 3}, {6, 3}, {5, 3}, {4, 3}}};
+    game.gameStep = 100;
+    game.curPlayerIndex = 3;
+    return game;
+}
+
+/// Red, a computer, has seven marbles home, and green's last marble stands on the tip of red's target camp, with
+/// (12,15) for its only way out. Two target cells are free: that one and (11,14). Red's three other marbles stand on
+/// (8,11), (8,4) and (5,5); green's others fill its own target camp but for (7,3).
+inline GameRecord besideTheExit() {
+    GameRecord game = GameRecord::newGame({kComputer, kEmpty, kEmpty, kHuman, kEmpty, kEmpty});
+    game.seats[0].cells = {
+        {{11, 15}, {10, 14}, {12, 14}, {9, 13}, {10, 13}, {11, 13}, {12, 13}, {8, 11}, {8, 4}, {5, 5}}};
+    game.seats[3].cells = targetCampOf(3);
+    game.seats[3].cells[9] = {12, 16};
+    game.gameStep = 60;
+    return game;
+}
+
 }  // namespace nqhalma

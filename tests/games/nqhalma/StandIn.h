@@ -1,6 +1,7 @@
 // Plays a human's seat in tests. It sees to it that all its marbles get home, which the computer does not.
 #pragma once
 
+#include <climits>
 #include <random>
 
 #include "games/nqhalma/rules/ComputerPlayer.h"
@@ -14,10 +15,15 @@ public:
     /// The camps out of which it lets other colours' marbles that it walls in.
     enum class Courtesy { None, OwnCamp, EveryCamp };
 
-    /// Without whims it waits as a person does who waits for the others to move on: in the same position it always
+    /// For the rounds of whims to last.
+    static constexpr int kAlways = INT_MAX;
+    static constexpr int kNoWhims = 0;
+    static constexpr int kOpeningRounds = 5;
+
+    /// After its whims it waits as a person does who waits for the others to move on: in the same position it always
     /// makes the same move.
-    explicit StandIn(unsigned seed, Courtesy courtesy = Courtesy::EveryCamp, bool hasWhims = true)
-        : chance_(seed), courtesy_(courtesy), hasWhims_(hasWhims) {}
+    explicit StandIn(unsigned seed, Courtesy courtesy = Courtesy::EveryCamp, int whimsUntilRound = kAlways)
+        : chance_(seed), courtesy_(courtesy), whimsUntilRound_(whimsUntilRound) {}
 
     /// Brings a marble as much nearer the deepest open target as it can, with a whim that gets it out of ruts, and
     /// lets strangers out.
@@ -31,13 +37,14 @@ public:
             return std::find(camp.begin(), goal, cell) != goal ? 0 : steps * (steps + 4);
         };
 
+        const bool hasWhims = referee.getRecord().gameStep < whimsUntilRound_;
         Move best;
         std::pair<int, int> least;
         for (int marble = 0; marble < kMarblesPerSeat; ++marble) {
             for (const auto& [key, path] : referee.getGrid().getChessReachablePath(marbles[marble])) {
                 Grid after = referee.getGrid();
                 after.move(marbles[marble], path.back());
-                const int whim = hasWhims_ ? static_cast<int>(chance_() % 8) : 0;
+                const int whim = hasWhims ? static_cast<int>(chance_() % 8) : 0;
                 const std::pair cost(walls(after, referee.getRecord().getPlayerTypes(), seat),
                                      remoteness(path.back()) - remoteness(marbles[marble]) + whim);
                 if (best.path.empty() || cost < least) {
@@ -61,7 +68,7 @@ private:
 
     std::mt19937 chance_;
     Courtesy courtesy_;
-    bool hasWhims_;
+    int whimsUntilRound_;
 };
 
 /// Plays the seat on turn, a computer by its choice and a human by the stand-in, if it can move, and passes the turn.

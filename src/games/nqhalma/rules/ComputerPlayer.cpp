@@ -1,13 +1,11 @@
 #include "games/nqhalma/rules/ComputerPlayer.h"
 
+#include <climits>
 #include <cstdlib>
 #include <utility>
 
 namespace nqhalma {
 namespace {
-
-/// The tip and the row behind it.
-constexpr int kInnerCells = 3;
 
 /// Along the axes of the array, which is not the number of steps on the lattice.
 int distance(Cell a, Cell b) {
@@ -24,11 +22,14 @@ ComputerPlayer::ComputerPlayer(const Referee& referee)
       target_(targetCampOf(seat_)),
       marbles_(referee.getCurPlayer().cells),
       types_(referee.getRecord().getPlayerTypes()),
-      owesWayOut_(referee.owesWayOut()) {}
+      owesWayOut_(referee.owesWayOut()),
+      limits_{findExitCell(grid_, seat_), owesWayOut_, types_} {}
 
 Move ComputerPlayer::chooseMove() const {
     // A seat that stands in another's way, or that is stuck in a rut, heads home at whatever cost.
-    if (auto move = findHomewardMove(referee_.getStraysToBringOut())) return *move;
+    const std::vector<int> strays = referee_.getStraysToBringOut();
+    if (auto move = findHomewardMove(strays)) return *move;
+    if (auto move = findMoveOutOfTheWay(strays)) return *move;
     if (referee_.isInARut()) {
         std::vector<int> outside;
         for (int marble = 0; marble < kMarblesPerSeat; ++marble) {
@@ -37,7 +38,7 @@ Move ComputerPlayer::chooseMove() const {
         if (auto move = findHomewardMove(outside)) return *move;
     }
 
-    auto best = findBestMove(findExitCell());
+    auto best = findBestMove(limits_.exit);
     if (!best) best = findBestMove(std::nullopt);
     return best && (!owesWayOut_ || wayOutAfter(*best).isOpen()) ? *best : findOpeningMove();
 }
@@ -47,6 +48,7 @@ std::optional<Move> ComputerPlayer::findBestMove(std::optional<Cell> avoided) co
     for (int marble = 0; marble < kMarblesPerSeat; ++marble) {
         Destinations destinations = grid_.getChessReachablePath(marbles_[marble]);
         if (avoided) destinations.erase(convertGridXYToIndex(*avoided));
+        std::erase_if(destinations, [this](const auto& entry) { return referee_.isKeptOutOf(entry.second.back()); });
         if (destinations.empty()) continue;
 
         Move move{marble, findBestMovePath(destinations)};
@@ -92,23 +94,6 @@ int ComputerPlayer::countStepAllOutsideChess(Cell cell) const {
     return sum;
 }
 
-std::vector<Cell> ComputerPlayer::getInnerChessByAreaIndex() const {
-    std::vector<Cell> blockers(target_.begin(), target_.begin() + kInnerCells);
-    std::erase_if(blockers, [this](Cell cell) { return grid_.isEmptyHole(cell) || grid_.colorAt(cell) == color_; });
-    return blockers;
-}
-
-std::optional<Cell> ComputerPlayer::findExitCell() const {
-    std::optional<Cell> exit;
-    for (const Cell cell : getInnerChessByAreaIndex()) {
-        for (const auto& [key, path] : grid_.getChessReachablePath(cell)) {
-            if (exit && *exit != path.front()) return std::nullopt;
-            exit = path.front();
-        }
-    }
-    return exit;
-}
-
 Move ComputerPlayer::findOpeningMove() const {
     Move best;
     std::pair<WayOut, int> least;
@@ -132,17 +117,16 @@ WayOut ComputerPlayer::wayOutAfter(const Move& move) const {
 }
 
 std::optional<Move> ComputerPlayer::findHomewardMove(const std::vector<int>& marbles) const {
-    const std::optional<Cell> exit = findExitCell();
+    // The search keeps to the cells on which a move may end, so every step it finds starts a way that can be finished.
     std::optional<Move> best;
     int bestMovesHome = 0;
     for (const int marble : marbles) {
-        const std::vector<int> movesHome = countMovesHome(marbles_[marble]);
+        const std::vector<int> movesHome = countMovesHome(grid_, seat_, marbles_[marble], limits_);
         const int movesNow = movesHome[convertGridXYToIndex(marbles_[marble])];
         if (movesNow <= 0 || (best && movesNow >= bestMovesHome)) continue;
         for (auto& [key, path] : grid_.getChessReachablePath(marbles_[marble])) {
-            if (movesHome[key] != movesNow - 1 || path.back() == exit) continue;
+            if (movesHome[key] != movesNow - 1) continue;
             Move move{marble, std::move(path)};
-            if (owesWayOut_ && !wayOutAfter(move).isOpen()) continue;
             if (!best || movesNow < bestMovesHome || compareTwoPath(*best, move) < 0) {
                 best = std::move(move);
                 bestMovesHome = movesNow;
@@ -152,28 +136,31 @@ std::optional<Move> ComputerPlayer::findHomewardMove(const std::vector<int>& mar
     return best;
 }
 
-std::vector<int> ComputerPlayer::countMovesHome(Cell start) const {
-    // Moves can be made backwards as well, so the search spreads out from the open targets.
-    Grid grid = grid_;
-    grid.put(start, GameColor::None);
-    std::vector<int> moves(kGridSize * kGridSize, -1);
-    std::vector<Cell> reached;
-    for (const Cell target : target_) {
-        if (!grid.isEmptyHole(target)) continue;
-        moves[convertGridXYToIndex(target)] = 0;
-        reached.push_back(target);
-    }
-    for (std::size_t next = 0; next < reached.size() && moves[convertGridXYToIndex(start)] < 0; ++next) {
-        const Cell cell = reached[next];
-        grid.put(cell, color_);
-        for (const auto& [key, path] : grid.getChessReachablePath(cell)) {
-            if (moves[key] >= 0) continue;
-            moves[key] = moves[convertGridXYToIndex(cell)] + 1;
-            reached.push_back(path.back());
+std::optional<Move> ComputerPlayer::findMoveOutOfTheWay(const std::vector<int>& marbles) const {
+    // With no way home, nearness is counted in single steps to the target cells still to be filled.
+    const auto stepsHome = [this](Cell cell) {
+        int steps = INT_MAX;
+        for (const Cell target : target_) {
+            if (grid_.colorAt(target) != color_) steps = std::min(steps, stepsBetween(cell, target));
         }
-        grid.put(cell, GameColor::None);
+        return steps;
+    };
+    std::optional<Move> best;
+    int bestSteps = 0;
+    for (const int marble : marbles) {
+        for (auto& [key, path] : grid_.getChessReachablePath(marbles_[marble])) {
+            const Cell end = path.back();
+            if (referee_.isStrayCell(end) || end == limits_.exit) continue;
+            Move move{marble, std::move(path)};
+            if (owesWayOut_ && !wayOutAfter(move).isOpen()) continue;
+            const int steps = stepsHome(end);
+            if (!best || steps < bestSteps || (steps == bestSteps && compareTwoPath(*best, move) < 0)) {
+                best = std::move(move);
+                bestSteps = steps;
+            }
+        }
     }
-    return moves;
+    return best;
 }
 
 }  // namespace nqhalma

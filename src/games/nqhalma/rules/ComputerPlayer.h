@@ -1,6 +1,7 @@
 // Chooses a move for the seat on turn, by the value of that one move and without looking further ahead.
 #pragma once
 
+#include "games/nqhalma/rules/Homeward.h"
 #include "games/nqhalma/rules/Referee.h"
 #include "games/nqhalma/rules/WayOut.h"
 
@@ -14,7 +15,8 @@ public:
     Move chooseMove() const;
 
 private:
-    /// The best of each marble's best path, leaving out those that end on `avoided`.
+    /// The best of each marble's best path, leaving out those that end on `avoided` or in a camp that the seat keeps
+    /// out of.
     std::optional<Move> findBestMove(std::optional<Cell> avoided) const;
     const MovePath& findBestMovePath(const Destinations& destinations) const;
     /// Positive when the first move is worth more.
@@ -25,19 +27,15 @@ private:
     /// The summed distance to the seat's marbles that are still outside the target camp.
     int countStepAllOutsideChess(Cell cell) const;
 
-    /// Where other colours' marbles stand in the target camp's tip.
-    std::vector<Cell> getInnerChessByAreaIndex() const;
-    /// The cell that those marbles have to go by, if they have just one.
-    std::optional<Cell> findExitCell() const;
     /// The move that leaves other colours the easiest way out of the target camps.
     Move findOpeningMove() const;
     WayOut wayOutAfter(const Move& move) const;
-    /// A move that takes one of the given marbles a move nearer home, whatever it is worth otherwise, if there is one
-    /// that keeps off the exit cell and any way out that is owed.
+    /// A move that takes the one of the given marbles that is nearest home a move nearer, whatever it is worth
+    /// otherwise, if there is one that keeps off the exit cell and any way out that is owed.
     std::optional<Move> findHomewardMove(const std::vector<int>& marbles) const;
-    /// For every cell, the fewest moves that take the marble from there to an open target cell while all others stand
-    /// still, or -1. The search stops once it has reached `start`.
-    std::vector<int> countMovesHome(Cell start) const;
+    /// A move that takes one of the given marbles out of every camp that it is not to stand in, to the cell nearest
+    /// home of those, keeping off the exit cell and any way out that is owed, if there is one.
+    std::optional<Move> findMoveOutOfTheWay(const std::vector<int>& marbles) const;
 
     bool isInside(Cell cell) const { return isChessInArea(cell, target_); }
 
@@ -49,6 +47,7 @@ private:
     const std::array<Cell, kMarblesPerSeat>& marbles_;
     PlayerTypes types_;
     bool owesWayOut_;
+    HomeLimits limits_;
 };
 
 }  // namespace nqhalma

@@ -1,5 +1,6 @@
 #include "games/nqhalma/rules/Referee.h"
 
+#include "games/nqhalma/rules/Homeward.h"
 #include "games/nqhalma/rules/WayOut.h"
 
 namespace nqhalma {
@@ -93,6 +94,14 @@ bool Referee::isStrayCell(Cell cell) const {
     return false;
 }
 
+bool Referee::isKeptOutOf(Cell cell) const {
+    const auto& keptOutOf = headway_[record_.curPlayerIndex].isKeptOutOf;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (keptOutOf[seat] && isChessInArea(cell, targetCampOf(seat))) return true;
+    }
+    return false;
+}
+
 bool Referee::owesWayOut() const {
     return std::ranges::any_of(owesWayOut_[record_.curPlayerIndex], std::identity());
 }
@@ -106,35 +115,33 @@ void Referee::checkWayOut() {
 
 void Referee::checkHeadway(int moved) {
     Headway& headway = headway_[record_.curPlayerIndex];
-    const int stepsToGo = countStepsToGo(record_.curPlayerIndex);
-    headway.idleMoves = stepsToGo < headway.stepsToGo ? 0 : headway.idleMoves + 1;
-    headway.stepsToGo = std::min(headway.stepsToGo, stepsToGo);
+    // Only a computer falls into a rut.
+    if (getCurPlayer().playerType == PlayerType::Computer) {
+        const int stepsToGo = countStepsToGo();
+        headway.idleMoves = stepsToGo < headway.stepsToGo ? 0 : headway.idleMoves + 1;
+        headway.stepsToGo = std::min(headway.stepsToGo, stepsToGo);
+    }
     for (int marble = 0; marble < kMarblesPerSeat; ++marble) {
         int& standing = headway.standingMoves[marble];
-        if (!isStrayCell(getCurPlayer().cells[marble])) {
+        const Cell cell = getCurPlayer().cells[marble];
+        if (!isStrayCell(cell)) {
             standing = 0;
             headway.isLeaving[marble] = false;
         } else if (marble == moved) {
             standing = 0;
         } else if (++standing >= kStrayMoves) {
             headway.isLeaving[marble] = true;
+            for (int seat = 0; seat < kSeatCount; ++seat) {
+                if (isChessInArea(cell, targetCampOf(seat))) headway.isKeptOutOf[seat] = true;
+            }
         }
     }
 }
 
-int Referee::countStepsToGo(int seat) const {
-    const Camp& target = targetCampOf(seat);
-    const GameColor color = convertPlayerIndexToGameColor(seat);
-    int steps = 0;
-    for (const Cell marble : record_.seats[seat].cells) {
-        if (isChessInArea(marble, target)) continue;
-        int nearest = INT_MAX;
-        for (const Cell cell : target) {
-            if (grid_.colorAt(cell) != color) nearest = std::min(nearest, stepsBetween(marble, cell));
-        }
-        steps += nearest;
-    }
-    return steps;
+int Referee::countStepsToGo() const {
+    const int seat = record_.curPlayerIndex;
+    const HomeLimits limits{findExitCell(grid_, seat), owesWayOut(), record_.getPlayerTypes()};
+    return nqhalma::countStepsToGo(grid_, seat, getCurPlayer().cells, limits);
 }
 
 }  // namespace nqhalma

@@ -41,6 +41,12 @@ public:
     std::vector<int> getStraysToBringOut() const;
     /// True when the seat on turn has got no nearer home for some moves.
     bool isInARut() const;
+    /// Whether the cell is in the target camp of a seat still playing, other than the seat on turn and the one that
+    /// fills its home camp.
+    bool isStrayCell(Cell cell) const;
+    /// True when the seat on turn has had to bring a marble out of the camp that holds the cell. It keeps out of that
+    /// camp from then on, and no longer stops there.
+    bool isKeptOutOf(Cell cell) const;
     /// Gives the seat the next place if that fills its target camp. The turn stays with it.
     void moveChess(const Move& move);
     void turnToNextPlayer();
@@ -53,11 +59,8 @@ private:
     void applyLastRoundRule();
     void checkWayOut();
     void checkHeadway(int moved);
-    /// Whether the cell is in the target camp of a seat still playing, other than the seat on turn and the one that
-    /// fills its home camp.
-    bool isStrayCell(Cell cell) const;
-    /// The single steps that the seat's marbles outside its target camp still have to go, at the least.
-    int countStepsToGo(int seat) const;
+    /// How near home the computer on turn is, towards the cells that its rut's search takes to be home.
+    int countStepsToGo() const;
 
     /// How a seat has fared in this sitting; a resumed game starts afresh.
     struct Headway {
@@ -67,6 +70,8 @@ private:
         std::array<int, kMarblesPerSeat> standingMoves{};
         /// By marble: it stood there too long, and is to move on until it is out.
         std::bitset<kMarblesPerSeat> isLeaving;
+        /// By the seat whose target camp it is.
+        std::bitset<kSeatCount> isKeptOutOf;
     };
 
     GameRecord record_;

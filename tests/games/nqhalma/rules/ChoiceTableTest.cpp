@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "games/nqhalma/Positions.h"
 #include "games/nqhalma/StandIn.h"
 #include "games/nqhalma/rules/ComputerPlayer.h"
@@ -58,12 +60,24 @@ const Choice kChoices[] = {
 };
 
 /// Plays the computers by their choice and the humans by a stand-in that waits, from round `rounds` on until a computer
-/// is on turn, as in the games in which a computer used to keep a human from finishing.
-Referee playAgainstAWaitingHuman(std::string_view seats, int rounds) {
+/// is on turn, as in the games in which a computer used to keep a human from finishing. Each computer chooses as in a
+/// game taken up afresh, so that the position follows from its evaluation alone, and not from the rules that take a
+/// sitting's moves to come into force. Fails when no computer is left playing.
+std::optional<Referee> playAgainstAWaitingHuman(std::string_view seats, int rounds) {
     Referee referee(GameRecord::newGame(seatingOf(seats)));
-    StandIn human(0, StandIn::Courtesy::OwnCamp, false);
+    StandIn human(0, StandIn::Courtesy::OwnCamp, StandIn::kNoWhims);
     while (referee.getRecord().gameStep < rounds || referee.getCurPlayer().playerType != kComputer) {
-        playTurn(referee, human);
+        // Past a round more, no computer plays on.
+        if (referee.isGameOver() || referee.getRecord().gameStep > rounds + 1) {
+            ADD_FAILURE() << "no computer is on turn by round " << referee.getRecord().gameStep;
+            return std::nullopt;
+        }
+        if (referee.canMove()) {
+            const Referee afresh(referee.getRecord());
+            const bool isHuman = referee.getCurPlayer().playerType == kHuman;
+            referee.moveChess(isHuman ? human.chooseMove(referee) : ComputerPlayer(afresh).chooseMove());
+        }
+        referee.turnToNextPlayer();
     }
     return Referee(referee.getRecord());
 }
@@ -79,8 +93,8 @@ struct GameChoice {
 /// Positions of those games, each taken up afresh as a resumed game is, in which no computer owes a way out, and the
 /// move that the computer makes there by its evaluation alone.
 const GameChoice kGameChoices[] = {
-    {"CHCH-H", 10, 0, 6, {12, 15}}, {"CHCH-H", 25, 0, 4, {12, 10}}, {"CHCH-H", 35, 2, 9, {6, 9}},
-    {"HH-CH-", 10, 3, 1, {5, 3}},   {"HH-CH-", 25, 3, 3, {6, 3}},   {"HH-CH-", 35, 3, 2, {9, 5}},
+    {"CHCH-H", 10, 0, 6, {12, 15}}, {"CHCH-H", 25, 0, 4, {12, 10}}, {"CHCH-H", 35, 2, 3, {3, 6}},
+    {"HH-CH-", 10, 3, 1, {5, 3}},   {"HH-CH-", 25, 3, 3, {6, 3}},   {"HH-CH-", 35, 3, 3, {7, 3}},
     {"H-HCH-", 10, 3, 0, {6, 2}},   {"H-HCH-", 25, 3, 0, {4, 0}},   {"H-HCH-", 35, 3, 7, {7, 3}},
     {"C-HCHC", 10, 0, 1, {12, 11}}, {"C-HCHC", 25, 0, 6, {10, 12}}, {"C-HCHC", 35, 3, 2, {7, 3}},
     {"-CHHCC", 10, 1, 5, {6, 10}},  {"-CHHCC", 25, 1, 1, {6, 7}},   {"-CHHCC", 35, 4, 7, {11, 6}},
@@ -103,7 +117,9 @@ TEST(ComputerPlayer, ChoosesByItsEvaluationWhereNoWayOutIsOwed) {
     }
     for (const GameChoice& choice : kGameChoices) {
         SCOPED_TRACE(testing::Message() << choice.seats << " against a waiting human, round " << choice.rounds);
-        expectChoice(playAgainstAWaitingHuman(choice.seats, choice.rounds), choice.seat, choice.marble, choice.end);
+        if (const auto referee = playAgainstAWaitingHuman(choice.seats, choice.rounds)) {
+            expectChoice(*referee, choice.seat, choice.marble, choice.end);
+        }
     }
 
     // Taken up afresh, a seat that had got into a rut with a marble in another's camp is not in one yet.

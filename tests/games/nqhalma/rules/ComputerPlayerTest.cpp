@@ -8,6 +8,7 @@
 #include "games/nqhalma/Positions.h"
 #include "games/nqhalma/StandIn.h"
 #include "games/nqhalma/rules/ComputerPlayer.h"
+#include "games/nqhalma/rules/Homeward.h"
 
 namespace nqhalma {
 namespace {
@@ -17,6 +18,16 @@ Move playComputer(Referee& referee) {
     referee.moveChess(move);
     referee.turnToNextPlayer();
     return move;
+}
+
+/// Passes the turn on until it comes to the seat, which must come within a round.
+testing::AssertionResult passTo(Referee& referee, int seat) {
+    for (int turn = 0; turn < kSeatCount; ++turn) {
+        referee.turnToNextPlayer();
+        if (referee.getCurPlayerIndex() == seat) return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "seat " << seat << " no longer plays, in round "
+                                       << referee.getRecord().gameStep;
 }
 
 /// Past this round a game is taken not to end.
@@ -33,22 +44,23 @@ struct Outcome {
 /// no computer's marble stands in a human's target camp.
 bool isStandInsFault(const Referee& referee, const Grid& earlier) {
     const GameRecord& record = referee.getRecord();
-    const auto isStrangerIn = [&](int filler, PlayerType stranger) {
+    const auto isStrangerIn = [&](int filler, PlayerType stranger, bool isStanding) {
         return std::ranges::any_of(targetCampOf(filler), [&](Cell cell) {
             const GameColor color = referee.getGrid().colorAt(cell);
             return color != GameColor::None && color != convertPlayerIndexToGameColor(filler) &&
                    record.seats[convertGameColorToPlayerIndex(color)].playerType == stranger &&
-                   earlier.colorAt(cell) == color && !referee.getGrid().getChessReachablePath(cell).empty();
+                   (!isStanding ||
+                    (earlier.colorAt(cell) == color && !referee.getGrid().getChessReachablePath(cell).empty()));
         });
     };
     bool isComputerLeft = false;
     bool isHeldUp = false;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         if (!record.seats[seat].isPlaying()) continue;
-        if (record.seats[seat].playerType == kHuman && isStrangerIn(seat, kComputer)) return false;
+        if (record.seats[seat].playerType == kHuman && isStrangerIn(seat, kComputer, false)) return false;
         if (record.seats[seat].playerType == kComputer) {
             isComputerLeft = true;
-            isHeldUp = isHeldUp || isStrangerIn(seat, kHuman);
+            isHeldUp = isHeldUp || isStrangerIn(seat, kHuman, true);
         }
     }
     return !isComputerLeft || isHeldUp;
@@ -164,7 +176,7 @@ TEST(ComputerPlayer, BringsItsMarblesOutOfAWaitingHumansCampThoughAShuffleAtHome
                                        [&stray](Cell cell) { return isChessInArea(cell, targetCampOf(stray.human)); });
         };
         Referee referee(stray.game);
-        StandIn person(0, StandIn::Courtesy::OwnCamp, false);
+        StandIn person(0, StandIn::Courtesy::OwnCamp, StandIn::kNoWhims);
         int moves = 0;
         while (!referee.isGameOver() && referee.getRecord().gameStep < kRoundCap) {
             if (referee.getCurPlayerIndex() == stray.seat && isInHumansCamp(referee)) ++moves;
@@ -185,8 +197,7 @@ TEST(ComputerPlayer, MovesAMarbleOnThatHasStoodInAnotherSeatsCampForTooLong) {
         EXPECT_TRUE(referee.getStraysToBringOut().empty()) << "move " << move;
         const Cell from = referee.getCurPlayer().cells[3];
         referee.moveChess({3, {{from == Cell{7, 3} ? 6 : 7, 3}}});
-        do referee.turnToNextPlayer();
-        while (referee.getCurPlayerIndex() != 3);
+        ASSERT_TRUE(passTo(referee, 3));
     }
     EXPECT_EQ(referee.getStraysToBringOut(), std::vector{stray});
 
@@ -196,10 +207,96 @@ TEST(ComputerPlayer, MovesAMarbleOnThatHasStoodInAnotherSeatsCampForTooLong) {
         const Move chosen = ComputerPlayer(referee).chooseMove();
         EXPECT_EQ(chosen.marble, stray);
         referee.moveChess(chosen);
-        do referee.turnToNextPlayer();
-        while (referee.getCurPlayerIndex() != 3);
+        ASSERT_TRUE(passTo(referee, 3));
     }
     EXPECT_TRUE(referee.getStraysToBringOut().empty());
+}
+
+TEST(ComputerPlayer, LetsItsMarblesStandInTheirHomeCampForAnyLength) {
+    // Nine of red's marbles stay at home, which is green's target camp, while red's tenth steps out and back.
+    Referee referee(GameRecord::newGame({kComputer, kEmpty, kEmpty, kHuman, kEmpty, kEmpty}));
+    for (int move = 0; move <= Referee::kStrayMoves; ++move) {
+        referee.moveChess({9, {{referee.getCurPlayer().cells[9] == Cell{7, 3} ? Cell{8, 4} : Cell{7, 3}}}});
+        ASSERT_TRUE(passTo(referee, 0));
+    }
+    EXPECT_TRUE(referee.getStraysToBringOut().empty());
+}
+
+TEST(ComputerPlayer, BringsAStrayOutOfTheWayWhenItsHomeIsSealed) {
+    // Green's marble on (3,4) has no way home while the humans stand still. Once it has stood for too long, it steps
+    // out of orange's camp, to the cell nearest green's home that is in no other seat's camp, and stays out.
+    Referee referee(sealedStray());
+    const auto isInOrangesCamp = [](Cell cell) { return isChessInArea(cell, targetCampOf(2)); };
+    int move = 0;
+    for (; isInOrangesCamp(referee.getCurPlayer().cells[2]); ++move) {
+        ASSERT_LE(move, Referee::kStrayMoves) << "the marble stays on (3,4)";
+        playComputer(referee);
+        ASSERT_TRUE(passTo(referee, 3));
+    }
+    EXPECT_EQ(move, Referee::kStrayMoves + 1);
+    EXPECT_EQ(referee.getCurPlayer().cells[2], (Cell{5, 6}));
+    for (move = 0; move < 2 * Referee::kStrayMoves; ++move) {
+        const Move chosen = playComputer(referee);
+        EXPECT_FALSE(isInOrangesCamp(chosen.path.back())) << "move " << move;
+        ASSERT_TRUE(passTo(referee, 3));
+    }
+
+    // In a game of the same kind the humans' stand-in that waits steps aside once the marble is out, and the game ends.
+    const GameRecord game = GameRecord::newGame({kEmpty, kComputer, kHuman, kComputer, kHuman, kHuman});
+    EXPECT_TRUE(playToTheEnd(game, StandIn(39, StandIn::Courtesy::OwnCamp, StandIn::kOpeningRounds)).rounds);
+}
+
+TEST(ComputerPlayer, SearchesItsWayHomeByMovesThatItMayMake) {
+    // Red's marble on (8,11) is a move from the exit cell of green's marble on the tip, and two from (11,14).
+    const Grid besideTheExit = Referee(nqhalma::besideTheExit()).getGrid();
+    const PlayerTypes types = nqhalma::besideTheExit().getPlayerTypes();
+    ASSERT_EQ(findExitCell(besideTheExit, 0), (Cell{12, 15}));
+    // Green's marble on (12,13), in the front row, is in the way of red's on (12,12), which has (11,14) to go to.
+    Grid heldByAStranger;
+    for (const Cell cell : targetCampOf(0)) heldByAStranger.put(cell, GameColor::Red);
+    heldByAStranger.put({11, 14}, GameColor::None);
+    heldByAStranger.put({9, 13}, GameColor::None);
+    heldByAStranger.put({12, 13}, GameColor::Green);
+    heldByAStranger.put({12, 12}, GameColor::Red);
+    Grid withoutTheStranger = heldByAStranger;
+    withoutTheStranger.put({12, 13}, GameColor::None);
+
+    struct Case {
+        const char* what;
+        const Grid& grid;
+        Cell start;
+        HomeLimits limits;
+        int moves;
+    };
+    const Case cases[] = {
+        {"the exit cell kept free", besideTheExit, {8, 11}, {Cell{12, 15}, false, types}, 2},
+        {"no exit cell", besideTheExit, {8, 11}, {std::nullopt, false, types}, 1},
+        // Each of the free target cells would wall green in.
+        {"a way out owed", besideTheExit, {8, 11}, {std::nullopt, true, types}, -1},
+        {"a stranger in the way", heldByAStranger, {12, 12}, {}, 2},
+        {"the stranger gone", withoutTheStranger, {12, 12}, {}, 1},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(countMovesHome(test.grid, 0, test.start, test.limits)[convertGridXYToIndex(test.start)], test.moves)
+            << test.what;
+    }
+}
+
+TEST(ComputerPlayer, InARutBringsTheMarbleNearestHomeInByAWayThatItCanFinish) {
+    Referee referee(besideTheExit());
+    // Red shuffles the marble on (5,5) until it is in a rut.
+    for (int move = 0; !referee.isInARut(); ++move) {
+        ASSERT_LT(move, Referee::kIdleMoves + 2);
+        referee.moveChess({9, {{referee.getCurPlayer().cells[9] == Cell{5, 5} ? Cell{5, 6} : Cell{5, 5}}}});
+        ASSERT_TRUE(passTo(referee, 0));
+    }
+    // The marble on (8,11) is the nearest home. It could step on to green's way out at once, but may not stop there;
+    // its way home to (11,14) takes two moves, and the first leaves it a move from there.
+    const Move move = ComputerPlayer(referee).chooseMove();
+    EXPECT_EQ(move.marble, 7);
+    EXPECT_EQ(move.path.back(), (Cell{9, 12}));
+    referee.moveChess(move);
+    EXPECT_TRUE(referee.getGrid().getChessReachablePath(move.path.back()).contains(convertGridXYToIndex({11, 14})));
 }
 
 TEST(ComputerPlayer, KeepsOwingAWayOutWhileOthersAloneWallTheMarbleIn) {
@@ -229,16 +326,16 @@ enum class Human { WithWhims, Waiting, WaitingAndLettingOut };
 StandIn standInFor(Human human, unsigned seed) {
     switch (human) {
         case Human::WithWhims: return StandIn(seed);
-        case Human::Waiting: return StandIn(seed, StandIn::Courtesy::OwnCamp, false);
-        case Human::WaitingAndLettingOut: return StandIn(seed, StandIn::Courtesy::EveryCamp, false);
+        case Human::Waiting: return StandIn(seed, StandIn::Courtesy::OwnCamp, StandIn::kOpeningRounds);
+        case Human::WaitingAndLettingOut: return StandIn(seed, StandIn::Courtesy::EveryCamp, StandIn::kOpeningRounds);
     }
     return StandIn(seed);
 }
 
 /// The 729 ways to fill the seats, in eighteen parts, with each stand-in. A run plays one game of each seating that
-/// has a human, but the stand-ins that wait play only every third part, as they play each seating alike whatever the
-/// seed; the soak runs the stand-in with whims many times, each with its own block of seeds, and the others once over
-/// the parts on either side as well.
+/// has a human, but the stand-ins that wait play only every third part, as only their opening varies with the seed;
+/// the soak runs each stand-in many times, each with its own block of seeds, and those that wait over the parts on
+/// either side as well.
 class EverySeating : public testing::TestWithParam<std::tuple<Human, int>> {};
 
 TEST_P(EverySeating, ComesToAnEnd) {

@@ -1,0 +1,101 @@
+#include "games/nqhalma/rules/Homeward.h"
+
+#include "games/nqhalma/rules/WayOut.h"
+
+namespace nqhalma {
+namespace {
+
+/// The tip and the row behind it.
+constexpr int kInnerCells = 3;
+
+}  // namespace
+
+std::vector<Cell> getInnerChessByAreaIndex(const Grid& grid, int seat) {
+    const Camp& target = targetCampOf(seat);
+    const GameColor color = convertPlayerIndexToGameColor(seat);
+    std::vector<Cell> blockers(target.begin(), target.begin() + kInnerCells);
+    std::erase_if(blockers, [&](Cell cell) { return grid.isEmptyHole(cell) || grid.colorAt(cell) == color; });
+    return blockers;
+}
+
+std::optional<Cell> findExitCell(const Grid& grid, int seat) {
+    std::optional<Cell> exit;
+    for (const Cell cell : getInnerChessByAreaIndex(grid, seat)) {
+        for (const auto& [key, path] : grid.getChessReachablePath(cell)) {
+            if (exit && *exit != path.front()) return std::nullopt;
+            exit = path.front();
+        }
+    }
+    return exit;
+}
+
+bool mayEndOn(const Grid& grid, int seat, Cell cell, const HomeLimits& limits) {
+    if (cell == limits.exit) return false;
+    if (!limits.owesWayOut) return true;
+    Grid after = grid;
+    after.put(cell, convertPlayerIndexToGameColor(seat));
+    return measureWayOut(after, limits.types, seat).isOpen();
+}
+
+namespace {
+
+/// The empty target cells on which the marble on `start` may end a move; in the grid without it.
+std::vector<Cell> findOpenTargets(const Grid& grid, int seat, const HomeLimits& limits) {
+    std::vector<Cell> open;
+    for (const Cell target : targetCampOf(seat)) {
+        if (grid.isEmptyHole(target) && mayEndOn(grid, seat, target, limits)) open.push_back(target);
+    }
+    return open;
+}
+
+Grid without(const Grid& grid, Cell marble) {
+    Grid rest = grid;
+    rest.put(marble, GameColor::None);
+    return rest;
+}
+
+}  // namespace
+
+std::vector<int> countMovesHome(const Grid& board, int seat, Cell start, const HomeLimits& limits) {
+    const GameColor color = convertPlayerIndexToGameColor(seat);
+    Grid grid = without(board, start);
+
+    // Moves can be made backwards as well, so the search spreads out from the open targets.
+    std::vector<int> moves(kGridSize * kGridSize, -1);
+    std::vector<bool> isBarred(kGridSize * kGridSize, false);
+    std::vector<Cell> reached = findOpenTargets(grid, seat, limits);
+    for (const Cell target : reached) moves[convertGridXYToIndex(target)] = 0;
+    for (std::size_t next = 0; next < reached.size() && moves[convertGridXYToIndex(start)] < 0; ++next) {
+        const Cell cell = reached[next];
+        grid.put(cell, color);
+        for (const auto& [key, path] : grid.getChessReachablePath(cell)) {
+            if (moves[key] >= 0 || isBarred[key]) continue;
+            grid.put(cell, GameColor::None);
+            isBarred[key] = path.back() != start && !mayEndOn(grid, seat, path.back(), limits);
+            grid.put(cell, color);
+            if (isBarred[key]) continue;
+            moves[key] = moves[convertGridXYToIndex(cell)] + 1;
+            reached.push_back(path.back());
+        }
+        grid.put(cell, GameColor::None);
+    }
+    return moves;
+}
+
+int countStepsToGo(const Grid& grid, int seat, const std::array<Cell, kMarblesPerSeat>& marbles,
+                   const HomeLimits& limits) {
+    // Where a way out is owed, the cells that keep it open depend on which marble moves.
+    std::optional<std::vector<Cell>> shared;
+    if (!limits.owesWayOut) shared = findOpenTargets(grid, seat, limits);
+    int steps = 0;
+    for (const Cell marble : marbles) {
+        if (isChessInArea(marble, targetCampOf(seat))) continue;
+        const std::vector<Cell> open = shared ? *shared : findOpenTargets(without(grid, marble), seat, limits);
+        int nearest = kNoWayHome;
+        for (const Cell target : open) nearest = std::min(nearest, stepsBetween(marble, target));
+        steps += nearest;
+    }
+    return steps;
+}
+
+}  // namespace nqhalma
