@@ -26,7 +26,12 @@ if(KORVELLO_SANITIZE)
     add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignore.txt>)
 endif()
 if(KORVELLO_SANITIZE MATCHES fuzzer)
-    add_compile_options(-fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/coverage-ignore.txt)
+    set(coverage_ignore ${CMAKE_CURRENT_LIST_DIR}/coverage-ignore.txt)
+    add_compile_options(-fsanitize-coverage-ignorelist=${coverage_ignore})
+    # The compiler cache does not read the list, so its digest goes on the command line, which a change of it renews.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${coverage_ignore})
+    file(MD5 ${coverage_ignore} coverage_ignore_digest)
+    add_compile_definitions(KORVELLO_COVERAGE_IGNORE=${coverage_ignore_digest})
 endif()
 
 find_program(CCACHE ccache)

@@ -26,6 +26,12 @@ TEST(SudokuSolver, SearchesInAFixedOrder) {
     EXPECT_EQ(Solver(kFirstEasySolution).getResult(), kFirstEasySolution);
 }
 
+TEST(SudokuSolver, KeepsTheLastAnswerForItsOwnPuzzleOnly) {
+    for (const std::string_view puzzle : {puzzels[kEasy][0], puzzels[kHard][0], puzzels[kEasy][0]}) {
+        EXPECT_EQ(solutionOf(puzzle), Solver(puzzle).getResult()) << puzzle;
+    }
+}
+
 TEST(SudokuSolver, LeavesBlanksWhereGivensContradictEachOther) {
     EXPECT_THAT(Solver("11" + kBlankGrid.substr(2)).getResult(),
                 AllOf(testing::StartsWith("11"), testing::HasSubstr(".")));

@@ -8,21 +8,32 @@ namespace nqcnchess {
 
 // A score from perpetual check depends on the way by which the position was reached, so only its move is of use.
 
+HashTable::HashRecord& HashTable::recordOf(const PositionStruct& position) {
+    HashRecord& record = records_[position.zobrist().key % kSize];
+    if (record.generation != generation_) record = {.generation = generation_};
+    return record;
+}
+
 void HashTable::RecordHash(const PositionStruct& position, Bound flag, int value, int depth, Move move) {
     const ZobristStruct& zobrist = position.zobrist();
-    HashRecord& record = records_[zobrist.key % kSize];
+    HashRecord& record = recordOf(position);
     if (record.depth > depth) return;
     if (isDecisive(value)) {
         if (move == kNoMove && std::abs(value) <= kBanScore) return;
         value += value > 0 ? position.distance() : -position.distance();
     }
-    record = {static_cast<std::uint8_t>(depth), flag,          static_cast<std::int16_t>(value),
-              static_cast<std::uint16_t>(move), zobrist.lock0, zobrist.lock1};
+    record = {.depth = static_cast<std::uint8_t>(depth),
+              .flag = flag,
+              .value = static_cast<std::int16_t>(value),
+              .move = static_cast<std::uint16_t>(move),
+              .generation = generation_,
+              .lock0 = zobrist.lock0,
+              .lock1 = zobrist.lock1};
 }
 
-HashTable::Probe HashTable::ProbeHash(const PositionStruct& position, int alpha, int beta, int depth) const {
+HashTable::Probe HashTable::ProbeHash(const PositionStruct& position, int alpha, int beta, int depth) {
     const ZobristStruct& zobrist = position.zobrist();
-    const HashRecord& record = records_[zobrist.key % kSize];
+    const HashRecord& record = recordOf(position);
     if (record.lock0 != zobrist.lock0 || record.lock1 != zobrist.lock1) return {};
 
     int value = record.value;

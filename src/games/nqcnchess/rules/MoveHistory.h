@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,9 @@ public:
 
     /// Forgets everything. The first call takes the memory.
     void clear() {
-        history_.assign(kMoveCount, 0);
+        history_.resize(kMoveCount);
+        // In one call rather than a loop, whose every step the fuzzing build would trace.
+        std::memset(history_.data(), 0, history_.size() * sizeof(history_[0]));
         killers_ = {};
     }
 

@@ -13,7 +13,7 @@ namespace nqsudoku {
 void LevelData::setLevel(GAME_MODE mode, int level) {
     levelMode_ = mode;
     board_ = puzzels[mode][level];
-    solution_ = Solver(board_).getResult();
+    solution_ = solutionOf(board_);
     state_ = State::Playing;
     score_ = costTime_ = errorTimes_ = 0;
     inputMode_ = GAME_INPUT_MODE::Pen;

@@ -22,6 +22,16 @@ std::string Solver::getResult() {
     return grid_;
 }
 
+std::string solutionOf(std::string_view puzzle) {
+    thread_local std::string solved;
+    thread_local std::string solution;
+    if (solution.empty() || puzzle != solved) {
+        solution = Solver(puzzle).getResult();
+        solved = puzzle;
+    }
+    return solution;
+}
+
 Solver::Matrix Solver::buildBlankMatrix() {
     Matrix matrix{};
     const auto linkRing = [&matrix](int first, int count) {

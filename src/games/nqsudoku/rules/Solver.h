@@ -42,4 +42,8 @@ private:
     Matrix matrix_;
 };
 
+/// What `Solver` finds for the puzzle. The last answer is kept, for a saved game is checked against its puzzle before
+/// it is continued.
+std::string solutionOf(std::string_view puzzle);
+
 }  // namespace nqsudoku

@@ -88,6 +88,18 @@ TEST_F(ChessSearch, AnswersEveryPuzzleLegally) {
     }
 }
 
+TEST_F(ChessSearch, ForgetsWhatItsEarlierSearchesLearnt) {
+    const PositionStruct position = opening("C2=5 H8+7");
+    Search fresh{[] { return 0.0; }};
+    const Search::Result first = fresh.searchMain({position, 3, 1});
+    for (const PuzzleEntry& puzzle : puzzleTable) choose(positionOf(puzzle.position), 2);
+    choose(position, 2);
+    const Search::Result again = search.searchMain({position, 3, 1});
+    EXPECT_EQ(again.bestMove, first.bestMove);
+    EXPECT_EQ(again.score, first.score);
+    EXPECT_EQ(again.nodes, first.nodes);
+}
+
 TEST_F(ChessSearch, TakesTheBooksMoveOrItsMirrorUnlessItWouldEndTheGameByRepetition) {
     const Book book = bookOf("1 H2+1 H8+9 H1-2 H9-8");
     for (const auto& [moves, reply] : {std::pair{"", "H2+1"}, {"H2+1", "H8+9"}, {"H8+9", "H2+1"}}) {
