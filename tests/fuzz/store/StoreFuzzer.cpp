@@ -413,7 +413,8 @@ public:
         for (const int family : changed) readers.insert(readersOf_[family].begin(), readersOf_[family].end());
         for (const int reader : readers) kReaders[reader].read();
         Scheduler::sweep();
-        for (const int reader : readers) kReaders[reader].playOn(varietyOf(input));
+        const std::uint32_t variety = varietyOf(input);
+        for (const int reader : readers) kReaders[reader].playOn(variety);
         // What an input changed is written with it, so that no input leaves memory for the next to free, which the
         // fuzzer would take for a leak and check at length.
         Store::getInstance()->flush();
