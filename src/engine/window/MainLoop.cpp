@@ -80,7 +80,6 @@ private:
         if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SHOWN) {
             setInBackground(false);
         }
-        if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SIZE_CHANGED) window_.invalidate();
     }
 
     void setInBackground(bool inBackground) {

@@ -144,10 +144,14 @@ bool Window::findCopyToFront() {
     return copyToFront_ != nullptr;
 }
 
-int Window::watchEvent(void* window, SDL_Event* event) {
+int Window::watchEvent(void* opened, SDL_Event* event) {
+    auto& window = *static_cast<Window*>(opened);
     // Where render targets or the device were lost, so may the kept frame have been.
-    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
-        static_cast<Window*>(window)->loseKeptFrame();
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) window.loseKeptFrame();
+    // What was uncovered holds nothing of ours, and a new size moves and stretches everything.
+    if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(window.window_.get()) &&
+        (event->window.event == SDL_WINDOWEVENT_EXPOSED || event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+        window.invalidate();
     }
     return 0;
 }
@@ -229,7 +233,12 @@ Bitmap Window::readPixels() {
 
 bool Window::keepFrame() {
     const PixelBox pixels = getPixels();
-    if (pixels != keptPixels_) isKeptShown_ = false;
+    if (pixels != keptPixels_) {
+        isKeptShown_ = false;
+        // Mesa learns of a new size of the window when buffers are swapped. Until then it would draw at the old one,
+        // and a copy to the front would shift the frame by the difference.
+        SDL_RenderPresent(renderer_.get());
+    }
     keptPixels_ = pixels;
     if (keeping_ != Keeping::InTexture) return keeping_ == Keeping::InPlace;
     if (makeKeptTexture(pixels)) return true;

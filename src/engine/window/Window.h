@@ -81,7 +81,8 @@ private:
     void chooseKeeping();
     /// Where the context is certainly GLX's, and its screen can show part of a frame: the function that does it.
     bool findCopyToFront();
-    static int watchEvent(void* window, SDL_Event* event);
+    /// Has the next frame drawn whole where what the window holds may be gone: uncovered, resized or lost.
+    static int watchEvent(void* opened, SDL_Event* event);
     /// After render targets or the device were lost: the next frame is drawn whole, into a kept texture made again.
     void loseKeptFrame();
     Transform getToPixels() const;

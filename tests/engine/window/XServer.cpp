@@ -10,19 +10,38 @@
 
 using engine::Bitmap;
 
-std::optional<Bitmap> readFromServer() {
+namespace {
+
+struct Ours {
+    Display* display = nullptr;
+    Window window = 0;
+};
+
+/// The program's own connection to the server, and its window.
+std::optional<Ours> findOurs() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-    Display* display = info.info.x11.display;
+    return Ours{info.info.x11.display, info.info.x11.window};
+}
+
+/// Everything sent has been done, and what the server said of it waits for the program's next look at its events.
+void sync(Display* display) {
     XSync(display, False);
+}
+
+}  // namespace
+
+std::optional<Bitmap> readFromServer() {
+    const std::optional<Ours> ours = findOurs();
+    if (!ours) return std::nullopt;
+    sync(ours->display);
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, info.info.x11.window, &attributes)) return std::nullopt;
+    if (!XGetWindowAttributes(ours->display, ours->window, &attributes)) return std::nullopt;
     const auto destroy = [](XImage* image) { XDestroyImage(image); };
     const std::unique_ptr<XImage, decltype(destroy)> image(
-        XGetImage(display, info.info.x11.window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap),
-        destroy);
+        XGetImage(ours->display, ours->window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap), destroy);
     if (!image) return std::nullopt;
     const auto channel = [](unsigned long pixel, unsigned long mask) {
         return static_cast<std::uint8_t>((pixel & mask) >> std::countr_zero(mask));
@@ -36,4 +55,40 @@ std::optional<Bitmap> readFromServer() {
         }
     }
     return bitmap;
+}
+
+void resizeOnServer(int width, int height) {
+    if (const std::optional<Ours> ours = findOurs()) {
+        XResizeWindow(ours->display, ours->window, width, height);
+        sync(ours->display);
+    }
+}
+
+void moveOnServer(int x, int y) {
+    if (const std::optional<Ours> ours = findOurs()) {
+        XMoveWindow(ours->display, ours->window, x, y);
+        sync(ours->display);
+    }
+}
+
+CoveringWindow::CoveringWindow(int x, int y, int width, int height) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return;
+    display_ = display;
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = WhitePixel(display, DefaultScreen(display));
+    attributes.override_redirect = True;  // where it is asked to be, whatever manages the windows
+    window_ = XCreateWindow(display, DefaultRootWindow(display), x, y, width, height, 0, CopyFromParent, InputOutput,
+                            CopyFromParent, CWBackPixel | CWOverrideRedirect, &attributes);
+    XMapRaised(display, window_);
+    sync(display);
+}
+
+CoveringWindow::~CoveringWindow() {
+    auto* display = static_cast<Display*>(display_);
+    if (!display) return;
+    XDestroyWindow(display, window_);
+    sync(display);
+    XCloseDisplay(display);
+    if (const std::optional<Ours> ours = findOurs()) sync(ours->display);
 }

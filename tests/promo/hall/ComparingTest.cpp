@@ -18,11 +18,12 @@ ComparingTest::ComparingTest() {
 
 void ComparingTest::step() {
     PromoTest::step();
-    if (!isComparing_) return;
+    if (comparing_ == Comparing::Not) return;
     Window* window = getWindow();
     ASSERT_NE(window, nullptr);
     const DrawList& frame = draw();
     window->present(frame);
+    if (comparing_ == Comparing::Held || hasFailed_) return;
     const std::optional<Bitmap> shown = readShown();
     ASSERT_TRUE(shown);
     const std::string difference = describeDifference(*shown, window->capture(frame));
@@ -31,7 +32,7 @@ void ComparingTest::step() {
 
     const auto& scene = *runningScene();
     ADD_FAILURE() << "frame " << compared_ << " on " << typeid(scene).name() << ": " << difference;
-    isComparing_ = false;  // one report is enough
+    hasFailed_ = true;
 }
 
 std::optional<Bitmap> ComparingTest::readShown() {
@@ -40,7 +41,7 @@ std::optional<Bitmap> ComparingTest::readShown() {
 }
 
 void ComparingTest::stopComparing() {
-    isComparing_ = false;
+    comparing_ = Comparing::Not;
     const Window* window = getWindow();
     ASSERT_NE(window, nullptr);
     const Window::Counts& counts = window->getCounts();

@@ -17,11 +17,17 @@ protected:
     /// What the window shows, read before the whole frame is drawn: by default, the kept frame read back.
     virtual std::optional<engine::Bitmap> readShown();
 
-    void startComparing() { isComparing_ = true; }
+    void startComparing() { comparing_ = Comparing::Yes; }
+    /// Frames are still shown, but not compared, as what is shown cannot be read while another window covers part of
+    /// this one. `startComparing` goes on.
+    void holdComparing() { comparing_ = Comparing::Held; }
     /// The comparison means something only if many frames were drawn, and many of them in part.
     void stopComparing();
 
 private:
-    bool isComparing_ = false;
+    enum class Comparing { Not, Held, Yes };
+
+    Comparing comparing_ = Comparing::Not;
+    bool hasFailed_ = false;  ///< One report is enough.
     long compared_ = 0;
 };
