@@ -1,5 +1,6 @@
 #include "promo/NqConfigManager.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -37,14 +38,25 @@ NqConfigUtils::PictureBound boundFor(const std::string& url) {
 }
 
 /// On the client's thread, which has the time to decode it: none unless it is a picture, and then shrunk to the largest
-/// size at which it is drawn, so that every later run loads it at once.
+/// size at which it is drawn, so that every later run loads it at once. What is refused is fetched again at the next
+/// start, and says why: where memory runs short, the client does.
 engine::HttpClient::Response keepable(const std::string& url, NqConfigUtils::PictureBound bound,
                                       std::string_view body) {
-    if (body.empty()) return std::nullopt;
+    if (body.empty()) {
+        engine::logWarning("{} is empty, and is not kept", url);
+        return std::nullopt;
+    }
     auto picture = engine::Bitmap::fitInto(body, bound.width, bound.height);
-    // Such as a network's sign-in page: kept, it would count as the picture in every later run.
-    if (!picture) engine::logWarning("{} is no picture, and is not kept", url);
-    return picture;
+    if (picture) return picture;
+    if (const auto size = engine::Bitmap::claimedSize(body);
+        size && std::max(size->width, size->height) > engine::Bitmap::kMaxSide) {
+        engine::logWarning("{} is too large a picture, {} by {}, and is not kept", url, size->width, size->height);
+    } else {
+        // Such as a network's sign-in page, or a picture cut short: kept, it would count as the picture in every
+        // later run.
+        engine::logWarning("{} is no picture, and is not kept", url);
+    }
+    return std::nullopt;
 }
 
 /// At the base and at every interval from it, before it as well as after. In 64 bits, since a document may name any

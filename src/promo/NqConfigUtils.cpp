@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <new>
 
 #include "engine/core/Language.h"
 #include "engine/core/Log.h"
@@ -73,7 +74,13 @@ bool NqConfigUtils::isImgDownloaded(std::string_view url) {
         engine::Files::remove(*path);
         return false;
     }
-    if (engine::Bitmap::isPicture(bytes)) return true;
+    try {
+        if (engine::Bitmap::isPicture(bytes)) return true;
+    } catch (const std::bad_alloc&) {
+        // Which says nothing of the file: it stays, and is fetched again to replace it.
+        engine::logWarning("{} cannot be checked: short of memory for it", *path);
+        return false;
+    }
     // Kept by an older version, which took whatever the server sent, or damaged since.
     engine::logWarning("{} is no picture, and is removed", *path);
     engine::Files::remove(*path);

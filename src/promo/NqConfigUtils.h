@@ -28,7 +28,7 @@ public:
     /// a dot, as the drafts do that the folder is cleared of.
     static std::optional<std::string> getImgPath(std::string_view url);
     /// True too for an empty address, which needs no picture. A file that does not decode, or is larger than any
-    /// picture is kept, is removed, so that the picture is fetched anew.
+    /// picture is kept, is removed, so that the picture is fetched anew; one that memory is short for to decode stays.
     static bool isImgDownloaded(std::string_view url);
 
     /// The name of a member's English or Chinese twin; in other languages, the name itself.

@@ -4,9 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <limits>
 #include <new>
 #include <vector>
+
+// After <cstdio>, which it needs.
+#include <jerror.h>
+#include <jpeglib.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -69,8 +75,76 @@ SdlHandle<SDL_Surface> newSurface(int width, int height) {
     return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
 }
 
+File fromBytes(std::string_view bytes) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {nullptr, SDL_RWclose};
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+/// libjpeg's way out of an error is a jump, as its C allows no other.
+struct JpegErrors {
+    jpeg_error_mgr manager;  // first, for libjpeg knows only it
+    std::jmp_buf escape;
+};
+
+/// libjpeg takes data that ends before the image does for a mere warning, and makes up the rest as grey. Here that is
+/// damage, as a PNG cut short is, and ends the decoding at once. In arithmetic coding, data that stops early within a
+/// scan is allowed, and so only a file that ends too soon is told.
+void refuseWhatIsCutShort(j_common_ptr info, int level) {
+    const int code = info->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) info->err->error_exit(info);
+}
+
+/// Into a surface of RGB, or else of CMYK, as SDL_image's loader decodes, which tells none of libjpeg's warnings. Null,
+/// with the reason left as SDL's error, if that fails.
+SDL_Surface* decodeJpeg(std::string_view bytes) {
+    JpegErrors errors{};
+    jpeg_decompress_struct info{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr common) {
+        std::longjmp(reinterpret_cast<JpegErrors*>(common->err)->escape, 1);
+    };
+    errors.manager.emit_message = refuseWhatIsCutShort;
+    // Only what is trivially destroyed lives here, as the jump skips destructors.
+    SDL_Surface* volatile surface = nullptr;
+    if (setjmp(errors.escape) != 0) {
+        if (errors.manager.msg_code == JERR_OUT_OF_MEMORY) {
+            SDL_OutOfMemory();
+        } else {
+            char message[JMSG_LENGTH_MAX];
+            errors.manager.format_message(reinterpret_cast<j_common_ptr>(&info), message);
+            SDL_SetError("%s", message);
+        }
+        jpeg_destroy_decompress(&info);
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&info, TRUE);
+    const bool isCmyk = info.num_components == 4;
+    info.out_color_space = isCmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&info);
+    surface =
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(info.output_width), static_cast<int>(info.output_height), 0,
+                                       isCmyk ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB24);
+    if (!surface) {
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = static_cast<JSAMPLE*>(surface->pixels) + std::size_t{info.output_scanline} * surface->pitch;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    // Which reads on to the end marker.
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return surface;
+}
+
 /// Null, with the reason left as SDL's error, if that fails.
-SdlHandle<SDL_Surface> decode(const File& file) {
+SdlHandle<SDL_Surface> decode(std::string_view bytes) {
+    SDL_ClearError();
+    const File file = fromBytes(bytes);
     if (!file) return nullptr;
     holdSharedFormats();
     const auto extent = claimedExtent(file.get());
@@ -80,18 +154,25 @@ SdlHandle<SDL_Surface> decode(const File& file) {
     }
 
     // Only as the format whose size was checked: left to guess, SDL_image might take the same bytes for another.
-    const auto decoder = numberAt(file.get(), 0, 4) == kPngStart ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
-    SDL_RWseek(file.get(), 0, RW_SEEK_SET);
-    SdlHandle<SDL_Surface> surface(decoder(file.get()));
+    SdlHandle<SDL_Surface> surface;
+    if (numberAt(file.get(), 0, 4) == kPngStart) {
+        SDL_RWseek(file.get(), 0, RW_SEEK_SET);
+        surface.reset(IMG_LoadPNG_RW(file.get()));
+    } else {
+        surface.reset(decodeJpeg(bytes));
+    }
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     return surface;
 }
 
-File fromBytes(std::string_view bytes) {
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {nullptr, SDL_RWclose};
-    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+/// Null if the bytes are no picture; throws `std::bad_alloc` where a decoder was short of memory for them, which SDL
+/// tells only in words.
+SdlHandle<SDL_Surface> decodeOrThrow(std::string_view bytes) {
+    auto surface = decode(bytes);
+    if (!surface && std::string_view(SDL_GetError()) == "Out of memory") throw std::bad_alloc();
+    return surface;
 }
 
 /// What an encoder wrote in memory.
@@ -210,7 +291,9 @@ Bitmap::Bitmap(SdlHandle<SDL_Surface> surface) : surface_(std::move(surface)) {
 }
 
 std::optional<Bitmap> Bitmap::load(std::string_view path) {
-    auto surface = decode(File(SDL_RWFromFile(Files::fullPath(path).c_str(), "rb"), SDL_RWclose));
+    std::size_t size = 0;
+    const std::unique_ptr<void, void (*)(void*)> bytes(SDL_LoadFile(Files::fullPath(path).c_str(), &size), SDL_free);
+    auto surface = bytes ? decode({static_cast<const char*>(bytes.get()), size}) : nullptr;
     if (!surface) {
         logError("cannot load the picture {}: {}", path, SDL_GetError());
         return std::nullopt;
@@ -221,7 +304,7 @@ std::optional<Bitmap> Bitmap::load(std::string_view path) {
 }
 
 bool Bitmap::isPicture(std::string_view bytes) {
-    return decode(fromBytes(bytes)) != nullptr;
+    return decodeOrThrow(bytes) != nullptr;
 }
 
 std::optional<Size> Bitmap::claimedSize(std::string_view bytes) {
@@ -232,8 +315,7 @@ std::optional<Size> Bitmap::claimedSize(std::string_view bytes) {
 }
 
 std::optional<std::string> Bitmap::fitInto(std::string_view bytes, int width, int height) {
-    const File file = fromBytes(bytes);
-    const auto surface = decode(file);
+    const auto surface = decodeOrThrow(bytes);
     if (!surface) return std::nullopt;
     const double scale =
         std::min({1.0, static_cast<double>(width) / surface->w, static_cast<double>(height) / surface->h});
@@ -242,7 +324,7 @@ std::optional<std::string> Bitmap::fitInto(std::string_view bytes, int width, in
     const auto side = [scale](int length, int most) {
         return std::clamp(static_cast<int>(std::lround(length * scale)), 1, most);
     };
-    const auto format = numberAt(file.get(), 0, 4) == kPngStart ? PictureFormat::Png : PictureFormat::Jpeg;
+    const auto format = bytes.starts_with("\x89PNG") ? PictureFormat::Png : PictureFormat::Jpeg;
     const auto shrunk = shrink(*surface, side(surface->w, width), side(surface->h, height));
     Encoded encoded;
     // Making a surface of a size known to be sound, or coding into memory, fails only for want of memory.

@@ -30,15 +30,17 @@ public:
     /// Transparent.
     Bitmap(int width, int height);
 
-    /// Reads a PNG or JPEG file. Logs an error if it is missing, damaged or larger than `kMaxSide`.
+    /// Reads a PNG or JPEG file. Logs an error if it is missing, damaged or larger than `kMaxSide`; a file whose data
+    /// ends before its picture does is damaged.
     static std::optional<Bitmap> load(std::string_view path);
-    /// Whether the bytes would load, as a file, without an error. Logs nothing, for they may come from anywhere.
+    /// Whether the bytes would load, as a file, without an error. Logs nothing, for they may come from anywhere. Throws
+    /// `std::bad_alloc` when short of memory to decode them.
     static bool isPicture(std::string_view bytes);
     /// The size that a PNG or JPEG states before its pixels, which may be a lie. None for anything else.
     static std::optional<Size> claimedSize(std::string_view bytes);
     /// The bytes of a picture shrunk, where it is larger, to fit `width` by `height` pixels, in the format it came in;
     /// the very bytes where it fits. None unless it `isPicture`. Logs nothing, and may run on any thread. Throws
-    /// `std::bad_alloc` when short of memory for it.
+    /// `std::bad_alloc` when short of memory to decode or shrink it.
     static std::optional<std::string> fitInto(std::string_view bytes, int width, int height);
     /// Writes an opaque bitmap as a file of that format, or logs an error.
     bool save(const std::string& fullPath, PictureFormat format = PictureFormat::Png) const;

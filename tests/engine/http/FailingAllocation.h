@@ -2,8 +2,6 @@
 #pragma once
 
 #include <atomic>
-#include <cstddef>
-#include <thread>
 
 /// While it lives, the `ordinal`-th allocation by `new` on the thread that made it fails, and no other. On its end,
 /// `hasFailed` tells whether it came to that.
@@ -16,13 +14,4 @@ public:
 
 private:
     std::atomic<bool>& hasFailed_;
-};
-
-/// While it lives, every allocation by `new` of at least `size` bytes on `thread` fails, and no other.
-class FailingLargeAllocations {
-public:
-    FailingLargeAllocations(std::thread::id thread, std::size_t size);
-    FailingLargeAllocations(const FailingLargeAllocations&) = delete;
-    FailingLargeAllocations& operator=(const FailingLargeAllocations&) = delete;
-    ~FailingLargeAllocations();
 };

@@ -1,11 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
-#include <mutex>
 #include <thread>
-#include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/http/FailingAllocation.h"
@@ -13,39 +10,13 @@
 #include "engine/io/HttpClient.h"
 #include "loopback/LoopbackServer.h"
 #include "support/EngineTest.h"
+#include "support/FailingLargeAllocations.h"
+#include "support/Warnings.h"
 
 using engine::HttpClient;
 using namespace std::string_literals;
 
 namespace {
-
-/// Keeps the warnings that are logged while it exists, on any thread.
-class Warnings {
-public:
-    Warnings() {
-        inner_ = engine::setLogSink([this](engine::LogLevel level, const std::string& text) {
-            if (level == engine::LogLevel::Warning) {
-                const std::lock_guard lock(mutex_);
-                texts_.push_back(text);
-            }
-            inner_(level, text);
-        });
-    }
-    Warnings(const Warnings&) = delete;
-    Warnings& operator=(const Warnings&) = delete;
-    ~Warnings() { engine::setLogSink(inner_); }
-
-    /// Those since the last call.
-    std::vector<std::string> take() {
-        const std::lock_guard lock(mutex_);
-        return std::exchange(texts_, {});
-    }
-
-private:
-    engine::LogSink inner_;
-    std::mutex mutex_;
-    std::vector<std::string> texts_;
-};
 
 class HttpClientTest : public EngineTest {
 protected:
@@ -109,11 +80,11 @@ TEST_F(HttpClientTest, ABodyIsRefinedOffTheMainThreadAndAFailureIsNot) {
     EXPECT_EQ(refined, 2);
 }
 
-TEST_F(HttpClientTest, APictureThatMemoryFailsWhileItIsShrunkIsDroppedWithOneWarningAndTheOthersGoOn) {
+TEST_F(HttpClientTest, APictureThatMemoryFailsWhileItIsDecodedOrShrunkIsDroppedWithOneWarningAndTheOthersGoOn) {
     Warnings warnings;
     const auto shrunk = [](const std::string& body) { return engine::Bitmap::fitInto(body, 120, 120); };
 
-    // Each is written by a library of C.
+    // Each is decoded and written by a library of C.
     for (const auto format : {engine::PictureFormat::Png, engine::PictureFormat::Jpeg}) {
         const std::string path = folder.getPath() + "picture";
         // Noise, so that what is written of it comes in many pieces.
@@ -130,30 +101,42 @@ TEST_F(HttpClientTest, APictureThatMemoryFailsWhileItIsShrunkIsDroppedWithOneWar
         ASSERT_TRUE(whole && *whole != picture);
         server.serve("/short", {.body = picture});
         server.serve("/other", {.body = picture});
+        // What the one that memory fails for comes to, beside one that it does not.
+        const auto shortOfMemory = [&](const HttpClient::Refine& failing) {
+            std::optional<HttpClient::Response> dropped;
+            std::optional<HttpClient::Response> other;
+            HttpClient::getInstance()->get(
+                at("/short"), [&](const auto& response) { dropped = response; }, failing);
+            HttpClient::getInstance()->get(
+                at("/other"), [&](const auto& response) { other = response; }, shrunk);
+            EXPECT_TRUE(repeatUntil(engine::runPostedTasks, [&] { return dropped && other; }));
+            EXPECT_TRUE(other && *other == whole);
+            return dropped.value_or(std::nullopt);
+        };
+
+        // The decoder's surface, of 400 by 300 pixels.
+        EXPECT_EQ(shortOfMemory([&](const std::string& body) {
+                      const FailingLargeAllocations failing(std::this_thread::get_id(), 256 << 10);
+                      return shrunk(body);
+                  }),
+                  std::nullopt);
+        EXPECT_THAT(warnings.take(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(at("/short")),
+                                                                         testing::HasSubstr("short of memory"))));
 
         // Every allocation of the shrink fails in turn, until there is none left to fail.
         for (int ordinal = 1;; ++ordinal) {
             std::atomic<bool> hasFailed = false;
-            const auto shortOfMemory = [&, ordinal](const std::string& body) {
+            const auto dropped = shortOfMemory([&, ordinal](const std::string& body) {
                 const FailingAllocation failing(ordinal, hasFailed);
                 return shrunk(body);
-            };
-            std::optional<HttpClient::Response> dropped;
-            std::optional<HttpClient::Response> other;
-            HttpClient::getInstance()->get(
-                at("/short"), [&](const auto& response) { dropped = response; }, shortOfMemory);
-            HttpClient::getInstance()->get(
-                at("/other"), [&](const auto& response) { other = response; }, shrunk);
-            ASSERT_TRUE(repeatUntil(engine::runPostedTasks, [&] { return dropped && other; })) << ordinal;
-
-            EXPECT_TRUE(*other == whole) << ordinal;
+            });
             if (!hasFailed) {
-                EXPECT_TRUE(*dropped == whole);
+                EXPECT_TRUE(dropped == whole);
                 EXPECT_THAT(warnings.take(), testing::IsEmpty());
                 EXPECT_GT(ordinal, 3);  // the shrink's own two, and at least one as the encoder writes
                 break;
             }
-            EXPECT_FALSE(dropped->has_value()) << ordinal;
+            EXPECT_FALSE(dropped.has_value()) << ordinal;
             EXPECT_THAT(warnings.take(), testing::ElementsAre(testing::HasSubstr(at("/short")))) << ordinal;
         }
     }

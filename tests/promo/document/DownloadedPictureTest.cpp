@@ -1,7 +1,19 @@
 // A server can send any bytes as a picture.
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+// After <cstdio>, which it needs.
+#include <jpeglib.h>
+
 #include "engine/graphics/Bitmap.h"
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
+#include "support/Pictures.h"
 
 using engine::Bitmap;
 using engine::PictureFormat;
@@ -11,17 +23,130 @@ namespace {
 
 using DownloadedPictureTest = EngineTest;
 
-/// Opaque bands of grey, which every format keeps, so that a shrunk picture can be told from a cut one.
-std::string makePicture(const std::string& folder, int width, int height, PictureFormat format) {
-    Bitmap bitmap(width, height);
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const auto grey = static_cast<std::uint8_t>(column * 4 / width * 64);
-            bitmap.at(column, row) = {grey, grey, grey, 255};
-        }
+/// The ways in which a JPEG may be coded, as cameras, editors and servers write them.
+struct JpegCoding {
+    const char* name;
+    bool isProgressive = false;
+    bool isArithmetic = false;
+    unsigned restartInterval = 0;  // in blocks; none without
+    J_COLOR_SPACE colours = JCS_RGB;
+    bool isSubsampled = true;  // 4:2:0, or else 4:4:4
+    int comments = 0;
+    bool hasOrientation = false;  // EXIF's, which turns it a quarter
+};
+
+constexpr JpegCoding kJpegCodings[] = {
+    {.name = "baseline"},
+    {.name = "restart markers", .restartInterval = 3},
+    {.name = "progressive", .isProgressive = true},
+    {.name = "progressive with restart markers", .isProgressive = true, .restartInterval = 2},
+    {.name = "arithmetic", .isArithmetic = true},
+    {.name = "progressive arithmetic", .isProgressive = true, .isArithmetic = true},
+    {.name = "thousands of comments", .comments = 3000},
+    {.name = "EXIF orientation", .hasOrientation = true},
+    {.name = "CMYK", .colours = JCS_CMYK},
+    {.name = "grey", .colours = JCS_GRAYSCALE},
+    {.name = "4:4:4", .isSubsampled = false},
+};
+
+/// Bands across it, as `makePicture` draws, but each channel of its own: rising, falling and fixed. CMYK is kept as
+/// Adobe's programs keep it, inverted, so that 255 is no ink; black is left alone.
+std::string encodeJpeg(const JpegCoding& coding, int width, int height) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = coding.colours == JCS_GRAYSCALE ? 1 : coding.colours == JCS_CMYK ? 4 : 3;
+    info.in_color_space = coding.colours;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    if (coding.isProgressive) jpeg_simple_progression(&info);
+    info.arith_code = coding.isArithmetic ? TRUE : FALSE;
+    info.restart_interval = coding.restartInterval;
+    for (int i = 0; !coding.isSubsampled && i < info.num_components; ++i) {
+        info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
     }
-    const std::string path = folder + "made";
-    return bitmap.save(path, format) ? engine::Files::read(path).value_or("") : "";
+    jpeg_start_compress(&info, TRUE);
+    if (coding.hasOrientation) {
+        // A little-endian TIFF header and one entry: orientation (0x112), a short, 6.
+        const std::string exif = "Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0"s;
+        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.data()), exif.size());
+    }
+    for (int marker = JPEG_APP0 + 2; coding.comments > 0 && marker <= JPEG_APP0 + 15; ++marker) {
+        jpeg_write_marker(&info, marker, reinterpret_cast<const JOCTET*>("maker"), 5);
+    }
+    for (int i = 0; i < coding.comments; ++i) {
+        jpeg_write_marker(&info, JPEG_COM, reinterpret_cast<const JOCTET*>("x"), 1);
+    }
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * info.input_components, 255);
+    while (info.next_scanline < info.image_height) {
+        for (int column = 0; column < width; ++column) {
+            const int band = column * 4 / width * 64;
+            const int channels[] = {band, 255 - band, 96};
+            for (int channel = 0; channel < std::min(info.input_components, 3); ++channel) {
+                row[column * info.input_components + channel] = static_cast<JSAMPLE>(channels[channel]);
+            }
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string jpeg(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return jpeg;
+}
+
+/// Where the marker at `at` is followed by a length, the end of its segment; else just past the marker.
+std::size_t segmentEnd(const std::string& jpeg, std::size_t at) {
+    const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+    if (marker == 0xD8 || marker == 0xD9 || (marker >= 0xD0 && marker <= 0xD7)) return at + 2;
+    return at + 2 + (static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]));
+}
+
+/// With `count` fill bytes before every marker after the first, restart markers and the end marker too.
+std::string withFillBytes(const std::string& jpeg, int count) {
+    std::string filled = jpeg.substr(0, 2);
+    for (std::size_t at = 2; at + 1 < jpeg.size();) {
+        filled.append(count, '\xFF');
+        std::size_t end = segmentEnd(jpeg, at);
+        const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+        if (marker == 0xDA || (marker >= 0xD0 && marker <= 0xD7)) {
+            // Coded data, which ends at the next marker: 0xFF followed by neither a stuffed 0 nor more filling.
+            while (end + 1 < jpeg.size() &&
+                   !(jpeg[end] == '\xFF' && jpeg[end + 1] != '\0' && jpeg[end + 1] != '\xFF')) {
+                ++end;
+            }
+        }
+        if (marker == 0xD9) end = jpeg.size();
+        filled += jpeg.substr(at, end - at);
+        at = end;
+    }
+    return filled;
+}
+
+/// The whole, valid JPEGs that are kept: each coding, and some orders and fillings of their markers.
+std::vector<std::pair<std::string, std::string>> wholeJpegs() {
+    std::vector<std::pair<std::string, std::string>> jpegs;
+    for (const JpegCoding& coding : kJpegCodings) jpegs.emplace_back(coding.name, encodeJpeg(coding, 400, 300));
+    const std::string plain = jpegs[0].second;
+    const std::string restarting = jpegs[1].second;
+    for (const int count : {1, 3}) {
+        jpegs.emplace_back(fmt::format("{} fill bytes before every marker", count), withFillBytes(plain, count));
+    }
+    jpegs.emplace_back("restart markers with fill bytes", withFillBytes(restarting, 2));
+    // Where libjpeg writes it, it comes after the frame; the standard allows it before.
+    const auto restartInterval = restarting.find("\xFF\xDD"s);
+    std::string early = restarting;
+    early.erase(restartInterval, 6);
+    early.insert(2, restarting.substr(restartInterval, 6));
+    jpegs.emplace_back("restart interval before the frame", early);
+    return jpegs;
 }
 
 TEST_F(DownloadedPictureTest, APictureIsShrunkIntoItsBoundInItsOwnFormatAndOneThatFitsIsKeptAsItCame) {
@@ -41,7 +166,7 @@ TEST_F(DownloadedPictureTest, APictureIsShrunkIntoItsBoundInItsOwnFormatAndOneTh
         {3, 1000, PictureFormat::Png, 120, 120, {1, 120}},
     };
     for (const auto& [width, height, format, boundWidth, boundHeight, kept] : cases) {
-        const std::string bytes = makePicture(folder.getPath(), width, height, format);
+        const std::string bytes = makePicture(width, height, format);
         const auto fitted = Bitmap::fitInto(bytes, boundWidth, boundHeight);
         ASSERT_TRUE(fitted) << width << " by " << height;
         EXPECT_EQ(Bitmap::claimedSize(*fitted), kept) << width << " by " << height;
@@ -62,20 +187,57 @@ TEST_F(DownloadedPictureTest, APictureIsShrunkIntoItsBoundInItsOwnFormatAndOneTh
     EXPECT_EQ(Bitmap::fitInto("", 120, 120), std::nullopt);
 }
 
-TEST_F(DownloadedPictureTest, AJpegWithFillBytesBeforeAMarkerIsAPictureOfItsOwnSize) {
-    const std::string plain = makePicture(folder.getPath(), 400, 300, PictureFormat::Jpeg);
-    const auto frame = plain.find("\xFF\xC0"s);
-    ASSERT_NE(frame, std::string::npos);
-    // Where the first marker after the start is read, and where the frame's is.
-    for (const std::size_t at : {std::size_t{2}, frame}) {
-        for (const int count : {1, 3}) {
-            std::string filled = plain;
-            filled.insert(at, count, '\xFF');
-            EXPECT_EQ(Bitmap::claimedSize(filled), (engine::Size{400, 300})) << count << " at " << at;
-            EXPECT_TRUE(Bitmap::isPicture(filled)) << count << " at " << at;
-            EXPECT_TRUE(Bitmap::fitInto(filled, 400, 300) == filled) << count << " at " << at;
-            EXPECT_EQ(Bitmap::claimedSize(Bitmap::fitInto(filled, 120, 120).value_or("")), (engine::Size{120, 90}))
-                << count << " at " << at;
+TEST_F(DownloadedPictureTest, EveryWholeJpegIsAPictureOfItsOwnSizeDecodedAsBefore) {
+    const std::string path = folder.getPath() + "whole.jpg";
+    for (const auto& [name, jpeg] : wholeJpegs()) {
+        EXPECT_EQ(Bitmap::claimedSize(jpeg), (engine::Size{400, 300})) << name;
+        EXPECT_TRUE(Bitmap::isPicture(jpeg)) << name;
+        EXPECT_TRUE(Bitmap::fitInto(jpeg, 400, 300) == jpeg) << name;
+        EXPECT_EQ(Bitmap::claimedSize(Bitmap::fitInto(jpeg, 120, 120).value_or("")), (engine::Size{120, 90})) << name;
+
+        // Pixel for pixel as SDL_image decoded it, which was the loader before; every one of these is opaque.
+        ASSERT_TRUE(engine::Files::writeAtomically(path, jpeg));
+        const auto loaded = Bitmap::load(path);
+        ASSERT_TRUE(loaded) << name;
+        const engine::SdlHandle<SDL_Surface> decoded(IMG_Load(path.c_str()));
+        const engine::SdlHandle<SDL_Surface> before(
+            decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+        ASSERT_TRUE(before) << name;
+        int differing = 0;
+        for (int row = 0; row < before->h; ++row) {
+            const auto* pixels = static_cast<const engine::Pixel*>(before->pixels) + row * before->pitch / 4;
+            for (int column = 0; column < before->w; ++column) differing += loaded->at(column, row) != pixels[column];
+        }
+        EXPECT_EQ(differing, 0) << name;
+    }
+}
+
+TEST_F(DownloadedPictureTest, AJpegWhoseDataEndsBeforeItsPictureIsNoPicture) {
+    const std::string path = folder.getPath() + "cut.jpg";
+    for (const JpegCoding& coding : kJpegCodings) {
+        const std::string whole = encodeJpeg(coding, 400, 300);
+        const auto scan = whole.find("\xFF\xDA"s);
+        ASSERT_NE(scan, std::string::npos) << coding.name;
+        std::vector<std::pair<std::string, std::string>> cuts = {
+            {"the first half", whole.substr(0, whole.size() / 2)},
+            {"20 bytes after the scan header", whole.substr(0, segmentEnd(whole, scan) + 20)},
+            // Every row is there; the end marker is not, and the decoder looks for it.
+            {"without the end marker", whole.substr(0, whole.size() - 2)},
+        };
+        // In arithmetic coding, a scan may end early, and the decoder then reads zeros on to the end of the picture.
+        if (!coding.isArithmetic) {
+            std::string tall = whole;
+            const auto frame = tall.find(coding.isProgressive ? "\xFF\xC2"s : "\xFF\xC0"s);
+            ASSERT_NE(frame, std::string::npos) << coding.name;
+            tall.replace(frame + 5, 4, "\x10\x00\x10\x00"s);
+            cuts.emplace_back("a frame of 4096 by 4096", tall);
+        }
+        for (const auto& [cut, jpeg] : cuts) {
+            EXPECT_FALSE(Bitmap::isPicture(jpeg)) << coding.name << ", " << cut;
+            EXPECT_FALSE(Bitmap::fitInto(jpeg, 120, 120).has_value()) << coding.name << ", " << cut;
+            ASSERT_TRUE(engine::Files::writeAtomically(path, jpeg));
+            EXPECT_FALSE(Bitmap::load(path)) << coding.name << ", " << cut;
+            EXPECT_TRUE(tookErrorAbout(path)) << coding.name << ", " << cut;
         }
     }
 }

@@ -1,7 +1,13 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
 #include "engine/graphics/Bitmap.h"
 #include "engine/io/Files.h"
 #include "promo/NqConfigUtils.h"
 #include "support/EngineTest.h"
+#include "support/FailingLargeAllocations.h"
+#include "support/Warnings.h"
 
 using namespace std::string_literals;
 
@@ -70,6 +76,23 @@ TEST_F(NqConfigUtilsTest, AKeptFileThatDoesNotDecodeWithinTheBoundIsNoPictureAnd
         EXPECT_FALSE(engine::Files::isFile(pictures + name)) << name;
     }
     EXPECT_TRUE(engine::Files::isFile(pictures + "whole.png"));
+}
+
+TEST_F(NqConfigUtilsTest, AKeptPictureThatMemoryIsShortForToDecodeStaysWithOneWarning) {
+    const std::string pictures = folder.getPath() + "nq_ad_imgs/";
+    ASSERT_TRUE(engine::Files::createFolder(pictures));
+    for (const auto format : {engine::PictureFormat::Png, engine::PictureFormat::Jpeg}) {
+        ASSERT_TRUE(engine::Bitmap(400, 300).save(pictures + "kept", format));
+        Warnings warnings;
+        {
+            // Its decoder's surface.
+            const FailingLargeAllocations failing(std::this_thread::get_id(), 256 << 10);
+            EXPECT_FALSE(NqConfigUtils::isImgDownloaded("http://host/kept"));
+        }
+        EXPECT_THAT(warnings.take(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(pictures + "kept"),
+                                                                         testing::HasSubstr("short of memory"))));
+        EXPECT_TRUE(NqConfigUtils::isImgDownloaded("http://host/kept"));
+    }
 }
 
 }  // namespace

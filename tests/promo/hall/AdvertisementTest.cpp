@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
@@ -22,6 +23,8 @@
 #include "promo/hall/PromoTest.h"
 #include "shared/NqTextureManager.h"
 #include "support/FileSizeLimit.h"
+#include "support/Pictures.h"
+#include "support/Warnings.h"
 
 using engine::Files;
 using engine::kWindowSize;
@@ -29,6 +32,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
+using testing::UnorderedElementsAre;
+using namespace std::string_literals;
 
 namespace {
 
@@ -42,12 +47,6 @@ std::set<std::string> filesIn(const std::string& folder) {
     std::error_code absent;
     for (const auto& file : std::filesystem::directory_iterator(folder, absent)) names.insert(file.path().filename());
     return names;
-}
-
-std::string makePicture(int width, int height) {
-    const engine::TemporaryFolder folder;
-    const std::string path = folder.getPath() + "picture.png";
-    return engine::Bitmap(width, height).save(path) ? Files::read(path).value_or("") : "";
 }
 
 class AdvertisementTest : public PromoTest {
@@ -67,6 +66,19 @@ protected:
         launch();
         awaitDocument();
         enterHall();
+    }
+
+    /// At least `count` of them, and any that follow at once.
+    std::vector<std::string> awaitWarnings(Warnings& warnings, std::size_t count) {
+        std::vector<std::string> taken;
+        const auto take = [&] { std::ranges::move(warnings.take(), std::back_inserter(taken)); };
+        EXPECT_TRUE(liveUntil([&] {
+            take();
+            return taken.size() >= count;
+        })) << count;
+        live(0.1);
+        take();
+        return taken;
     }
 
     static void store(const char* key, int value) {
@@ -299,6 +311,72 @@ TEST_F(AdvertisementTest, AJpegWithFillBytesBeforeAMarkerIsKeptAndDrawn) {
     EXPECT_TRUE(isShown(picture("cup.jpg")));
     live(0.1);
     EXPECT_EQ(server.countRequests("/ads/cup.jpg"), 1);
+}
+
+TEST_F(AdvertisementTest, AJpegCutShortIsNotKeptAndIsAskedForAgainAtTheNextStart) {
+    switchOff({"nq_dialog_ad", "nq_insterstitial_ad"});
+    const std::string whole = makePicture(400, 300, engine::PictureFormat::Jpeg);
+    const auto scan = whole.find("\xFF\xDA"s);
+    const auto frame = whole.find("\xFF\xC0"s);
+    ASSERT_TRUE(scan != std::string::npos && frame != std::string::npos);
+    const auto scanHeader =
+        static_cast<unsigned char>(whole[scan + 2]) << 8 | static_cast<unsigned char>(whole[scan + 3]);
+    std::string tall = whole;
+    tall.replace(frame + 5, 4, "\x10\x00\x10\x00"s);  // 4096 by 4096
+    // Each of which libjpeg decodes with a mere warning, grey where the data stops.
+    const std::map<std::string, std::string> cut = {
+        {"half.jpg", whole.substr(0, whole.size() / 2)},
+        {"scan.jpg", whole.substr(0, scan + 2 + scanHeader + 20)},
+        {"tall.jpg", tall},
+    };
+    edit("cup.png", "half.jpg");
+    edit("cup_down.png", "scan.jpg");
+    edit("club.png", "tall.jpg");
+    for (const auto& [name, bytes] : cut) server.serve("/ads/" + name, {.body = bytes});
+
+    Warnings warnings;
+    launch();
+    awaitDocument();
+    EXPECT_THAT(awaitWarnings(warnings, 3),
+                UnorderedElementsAre(origin + "/ads/half.jpg is no picture, and is not kept",
+                                     origin + "/ads/scan.jpg is no picture, and is not kept",
+                                     origin + "/ads/tall.jpg is no picture, and is not kept"));
+    for (const auto& [name, bytes] : cut) EXPECT_FALSE(Files::isFile(picture(name))) << name;
+
+    // One kept as it came, as an older version did, goes at the next start, and each is asked for again.
+    ASSERT_TRUE(Files::writeAtomically(picture("half.jpg"), cut.at("half.jpg")));
+    for (const auto& [name, bytes] : cut) server.serve("/ads/" + name, {.body = whole});
+    launch();
+    awaitDocument();
+    EXPECT_THAT(warnings.take(), ElementsAre(picture("half.jpg") + " is no picture, and is removed"));
+    awaitPictures({"half.jpg", "scan.jpg", "tall.jpg"});
+    live(0.1);
+    for (const auto& [name, bytes] : cut) {
+        EXPECT_EQ(server.countRequests("/ads/" + name), 2) << name;
+        EXPECT_EQ(keptSize(name), (engine::Size{120, 90})) << name;
+    }
+    EXPECT_THAT(warnings.take(), IsEmpty());
+}
+
+TEST_F(AdvertisementTest, EachPictureThatIsNotKeptSaysWhyInOneWarning) {
+    switchOff({"nq_dialog_ad", "nq_insterstitial_ad"});
+    std::string huge = makePicture(1, 1);
+    huge.replace(16, 8, "\x00\x01\x86\xA0\x00\x01\x86\xA0"s);  // 100000 by 100000
+    edit("cup.png", "empty.png");
+    edit("cup_down.png", "huge.png");
+    edit("club.png", "page.png");
+    server.serve("/ads/empty.png", {});
+    server.serve("/ads/huge.png", {.body = huge});
+    server.serve("/ads/page.png", {.body = kSignInPage});
+
+    Warnings warnings;
+    launch();
+    awaitDocument();
+    EXPECT_THAT(awaitWarnings(warnings, 3),
+                UnorderedElementsAre(origin + "/ads/empty.png is empty, and is not kept",
+                                     origin + "/ads/huge.png is too large a picture, 100000 by 100000, and is not kept",
+                                     origin + "/ads/page.png is no picture, and is not kept"));
+    EXPECT_THAT(filesIn(picture("")), ElementsAre("club_down.png"));
 }
 
 TEST_F(AdvertisementTest, APosterIsKeptAtTheHeightAtWhichItIsDrawnAndSoIsAButtonPictureThatItShares) {

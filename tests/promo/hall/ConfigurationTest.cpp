@@ -1,11 +1,9 @@
 // What the document, its overrides and a bad server make of the hall.
-#include <atomic>
-
-#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "host/HostCallbacks.h"
 #include "promo/NqConfigManager.h"
 #include "promo/hall/PromoTest.h"
+#include "support/Warnings.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -13,24 +11,6 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 namespace {
-
-/// Counts the warnings that are logged while it exists.
-class Warnings {
-public:
-    Warnings() {
-        inner_ = engine::setLogSink([this](engine::LogLevel level, const std::string& text) {
-            if (level == engine::LogLevel::Warning) ++count_;
-            inner_(level, text);
-        });
-    }
-    ~Warnings() { engine::setLogSink(inner_); }
-
-    bool isAny() const { return count_ > 0; }
-
-private:
-    engine::LogSink inner_;
-    std::atomic<int> count_ = 0;
-};
 
 class ConfigurationTest : public PromoTest {
 protected:
@@ -135,9 +115,9 @@ TEST_F(ConfigurationTest, ABadServerLeavesTheDefaultsAndIsNotAskedAgain) {
         {},
     };
     const auto expectFailure = [this] {
-        const Warnings warnings;
+        Warnings warnings;
         launch();
-        EXPECT_TRUE(repeatUntil(engine::runPostedTasks, [&] { return warnings.isAny(); }));
+        EXPECT_TRUE(repeatUntil(engine::runPostedTasks, [&] { return !warnings.take().empty(); }));
         live(0.1);
         NqConfigManager::getInstance()->initWithConfigUrl(origin + kDocumentPath);
         expectPlainHall();
