@@ -128,6 +128,15 @@ inline GameRecord sealedStray() {
     return game;
 }
 
+/// The same, but that green's marbles on (4,5) and (5,4) stand on (8,8) and (8,9), so that green's marble on (3,4) can
+/// step out to (4,5) or jump out to (5,4), which is nearer green's target camp.
+inline GameRecord strayWithTwoWaysOut() {
+    GameRecord game = sealedStray();
+    game.seats[3].cells[1] = {8, 8};
+    game.seats[3].cells[4] = {8, 9};
+    return game;
+}
+
 /// Red, a computer, has seven marbles home, and green's last marble stands on the tip of red's target camp, with
 /// (12,15) for its only way out. Two target cells are free: that one and (11,14). Red's three other marbles stand on
 /// (8,11), (8,4) and (5,5); green's others fill its own target camp but for (7,3).
@@ -138,6 +147,50 @@ inline GameRecord besideTheExit() {
     game.seats[3].cells = targetCampOf(3);
     game.seats[3].cells[9] = {12, 16};
     game.gameStep = 60;
+    return game;
+}
+
+/// Round 300 of a game of red and orange, humans, against green, a computer. Red has stopped playing and moves one
+/// marble back and forth, with the others at home, so green's marbles crowd round green's home; green's marble on (3,4)
+/// stands in orange's target camp, and every way out of it, (4,4), (4,5), (5,4) and (5,6), is held by green's own
+/// marbles.
+inline GameRecord strayWalledInByItsOwn() {
+    GameRecord game = GameRecord::newGame({kHuman, kEmpty, kHuman, kComputer, kEmpty, kEmpty});
+    game.seats[0].cells = {{{4, 0}, {4, 1}, {5, 1}, {4, 2}, {5, 2}, {6, 2}, {4, 3}, {5, 3}, {6, 3}, {7, 5}}};
+    game.seats[2].cells = {{{0, 4}, {4, 6}, {2, 6}, {2, 4}, {2, 5}, {4, 7}, {1, 5}, {3, 6}, {3, 5}, {1, 4}}};
+    game.seats[3].cells = {{{4, 4}, {4, 5}, {7, 4}, {6, 6}, {5, 4}, {3, 4}, {6, 4}, {5, 6}, {5, 5}, {6, 5}}};
+    game.gameStep = 300;
+    game.curPlayerIndex = 3;
+    return game;
+}
+
+/// Red, a computer, has seven marbles home and three out. Its marble on purple's tip (12,4) is walled in by purple's;
+/// the one on (11,7) is two moves from (12,13), by a step into purple's target camp, to (12,7), and a jump over
+/// purple's marble on (12,10); the one on (6,6) is far from home.
+inline GameRecord twoMovesByPurplesCamp() {
+    GameRecord game = GameRecord::newGame({kComputer, kEmpty, kEmpty, kEmpty, kHuman, kEmpty});
+    game.seats[0].cells = {
+        {{12, 16}, {11, 15}, {12, 15}, {10, 14}, {11, 14}, {12, 14}, {9, 13}, {12, 4}, {11, 7}, {6, 6}}};
+    game.seats[4].cells = {{{11, 4}, {12, 5}, {12, 6}, {10, 4}, {12, 10}, {4, 12}, {4, 11}, {5, 12}, {4, 10}, {5, 11}}};
+    game.gameStep = 60;
+    return game;
+}
+
+/// Round 18 of a game of red, yellow, green and purple, humans, against orange and blue, computers. Orange's marbles on
+/// (9,4) and (12,7) stand in purple's target camp and the one on (5,3) in green's, and orange's marbles on (2,4) and
+/// (2,6) hold green's on (0,4) in orange's target camp.
+inline GameRecord strayingAndHoldingAStranger() {
+    GameRecord game = GameRecord::newGame({kHuman, kHuman, kComputer, kHuman, kHuman, kComputer});
+    game.seats[0].cells = {
+        {{10, 12}, {10, 11}, {5, 1}, {10, 14}, {5, 8}, {12, 14}, {12, 13}, {7, 11}, {10, 13}, {9, 13}}};
+    game.seats[1].cells = {{{4, 12}, {3, 6}, {6, 12}, {4, 10}, {5, 11}, {6, 10}, {9, 8}, {4, 5}, {11, 14}, {4, 11}}};
+    game.seats[2].cells = {{{2, 6}, {3, 7}, {9, 4}, {6, 6}, {12, 7}, {2, 4}, {7, 5}, {7, 4}, {5, 3}, {1, 4}}};
+    game.seats[3].cells = {{{0, 4}, {7, 9}, {4, 1}, {4, 6}, {5, 2}, {4, 0}, {9, 5}, {8, 5}, {7, 3}, {10, 7}}};
+    game.seats[4].cells = {{{10, 9}, {12, 11}, {9, 6}, {16, 12}, {11, 7}, {8, 4}, {12, 9}, {11, 6}, {10, 5}, {9, 7}}};
+    game.seats[5].cells = {
+        {{14, 12}, {13, 12}, {1, 5}, {13, 10}, {6, 5}, {14, 10}, {9, 12}, {11, 11}, {15, 12}, {13, 11}}};
+    game.gameStep = 18;
+    game.curPlayerIndex = 2;
     return game;
 }
 

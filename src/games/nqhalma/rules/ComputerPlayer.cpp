@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <tuple>
 #include <utility>
 
 namespace nqhalma {
@@ -10,6 +11,10 @@ namespace {
 /// Along the axes of the array, which is not the number of steps on the lattice.
 int distance(Cell a, Cell b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+}
+
+const Camp& campOf(Cell cell) {
+    return *std::ranges::find_if(kCamps, [cell](const Camp& camp) { return isChessInArea(cell, camp); });
 }
 
 }  // namespace
@@ -23,13 +28,14 @@ ComputerPlayer::ComputerPlayer(const Referee& referee)
       marbles_(referee.getCurPlayer().cells),
       types_(referee.getRecord().getPlayerTypes()),
       owesWayOut_(referee.owesWayOut()),
-      limits_{findExitCell(grid_, seat_), owesWayOut_, types_} {}
+      limits_(referee.getHomeLimits()) {}
 
 Move ComputerPlayer::chooseMove() const {
     // A seat that stands in another's way, or that is stuck in a rut, heads home at whatever cost.
     const std::vector<int> strays = referee_.getStraysToBringOut();
     if (auto move = findHomewardMove(strays)) return *move;
     if (auto move = findMoveOutOfTheWay(strays)) return *move;
+    if (auto move = findMoveToClearTheWayOut(strays)) return *move;
     if (referee_.isInARut()) {
         std::vector<int> outside;
         for (int marble = 0; marble < kMarblesPerSeat; ++marble) {
@@ -48,7 +54,7 @@ std::optional<Move> ComputerPlayer::findBestMove(std::optional<Cell> avoided) co
     for (int marble = 0; marble < kMarblesPerSeat; ++marble) {
         Destinations destinations = grid_.getChessReachablePath(marbles_[marble]);
         if (avoided) destinations.erase(convertGridXYToIndex(*avoided));
-        std::erase_if(destinations, [this](const auto& entry) { return referee_.isKeptOutOf(entry.second.back()); });
+        std::erase_if(destinations, [this](const auto& entry) { return limits_.isKeptOutOf(entry.second.back()); });
         if (destinations.empty()) continue;
 
         Move move{marble, findBestMovePath(destinations)};
@@ -96,11 +102,11 @@ int ComputerPlayer::countStepAllOutsideChess(Cell cell) const {
 
 Move ComputerPlayer::findOpeningMove() const {
     Move best;
-    std::pair<WayOut, int> least;
+    std::tuple<bool, WayOut, int> least;
     for (int marble = 0; marble < kMarblesPerSeat; ++marble) {
         for (auto& [key, path] : grid_.getChessReachablePath(marbles_[marble])) {
             Move move{marble, std::move(path)};
-            const std::pair cost(wayOutAfter(move), -valueOf(move));
+            const std::tuple cost(limits_.isKeptOutOf(move.path.back()), wayOutAfter(move), -valueOf(move));
             if (best.path.empty() || cost < least) {
                 best = std::move(move);
                 least = cost;
@@ -150,7 +156,7 @@ std::optional<Move> ComputerPlayer::findMoveOutOfTheWay(const std::vector<int>& 
     for (const int marble : marbles) {
         for (auto& [key, path] : grid_.getChessReachablePath(marbles_[marble])) {
             const Cell end = path.back();
-            if (referee_.isStrayCell(end) || end == limits_.exit) continue;
+            if (!isOutOfTheWay(end)) continue;
             Move move{marble, std::move(path)};
             if (owesWayOut_ && !wayOutAfter(move).isOpen()) continue;
             const int steps = stepsHome(end);
@@ -158,6 +164,46 @@ std::optional<Move> ComputerPlayer::findMoveOutOfTheWay(const std::vector<int>& 
                 best = std::move(move);
                 bestSteps = steps;
             }
+        }
+    }
+    return best;
+}
+
+std::optional<Move> ComputerPlayer::findMoveToClearTheWayOut(const std::vector<int>& marbles) const {
+    const auto mayStop = [this](Cell cell) { return isOutOfTheWay(cell); };
+    const auto countMovesOut = [&](const Grid& grid, const std::array<Cell, kMarblesPerSeat>& cells) {
+        int least = INT_MAX;
+        for (const int marble : marbles) {
+            const Cell cell = cells[marble];
+            least = std::min(least, countMovesOutOf(grid, seat_, cell, campOf(cell), mayStop).value_or(INT_MAX));
+        }
+        return least;
+    };
+    // Where even the seat's marbles stepping aside would not free them, the others have to.
+    const int movesNow = countMovesOut(grid_, marbles_);
+    if (movesNow == INT_MAX) return std::nullopt;
+
+    std::optional<Move> best;
+    int bestMovesOut = 0;
+    for (int marble = 0; marble < kMarblesPerSeat; ++marble) {
+        const Cell from = marbles_[marble];
+        const bool isLeaving = std::ranges::count(marbles, marble) > 0;
+        for (auto& [key, path] : grid_.getChessReachablePath(from)) {
+            const Cell end = path.back();
+            if (end == limits_.exit || (isLeaving ? !isChessInArea(end, campOf(from)) : limits_.isKeptOutOf(end)))
+                continue;
+            Grid after = grid_;
+            after.move(from, end);
+            std::array<Cell, kMarblesPerSeat> cells = marbles_;
+            cells[marble] = end;
+            const int movesOut = countMovesOut(after, cells);
+            Move move{marble, std::move(path)};
+            if (movesOut >= movesNow ||
+                (best && (movesOut > bestMovesOut || (movesOut == bestMovesOut && compareTwoPath(*best, move) >= 0))))
+                continue;
+            if (owesWayOut_ && !wayOutAfter(move).isOpen()) continue;
+            best = std::move(move);
+            bestMovesOut = movesOut;
         }
     }
     return best;

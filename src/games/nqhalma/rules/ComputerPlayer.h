@@ -36,8 +36,16 @@ private:
     /// A move that takes one of the given marbles out of every camp that it is not to stand in, to the cell nearest
     /// home of those, keeping off the exit cell and any way out that is owed, if there is one.
     std::optional<Move> findMoveOutOfTheWay(const std::vector<int>& marbles) const;
+    /// For the given marbles, when none has a move out: a move that brings the one nearest to leaving nearer to it, in
+    /// moves that count those of the seat's marbles that have to make room. One of those steps aside, outside every
+    /// camp that the seat keeps out of, or the marble itself moves on inside its camp; the value of the move decides
+    /// between equals.
+    std::optional<Move> findMoveToClearTheWayOut(const std::vector<int>& marbles) const;
 
     bool isInside(Cell cell) const { return isChessInArea(cell, target_); }
+    /// Where a marble that is to leave a camp may stop: outside every camp that it is not to stand in, and off the exit
+    /// cell.
+    bool isOutOfTheWay(Cell cell) const { return !referee_.isStrayCell(cell) && cell != limits_.exit; }
 
     const Referee& referee_;
     const Grid& grid_;

@@ -1,5 +1,8 @@
 #include "games/nqhalma/rules/Homeward.h"
 
+#include <climits>
+#include <map>
+
 #include "games/nqhalma/rules/WayOut.h"
 
 namespace nqhalma {
@@ -29,8 +32,15 @@ std::optional<Cell> findExitCell(const Grid& grid, int seat) {
     return exit;
 }
 
+bool HomeLimits::isKeptOutOf(Cell cell) const {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (keptOutOf[seat] && isChessInArea(cell, targetCampOf(seat))) return true;
+    }
+    return false;
+}
+
 bool mayEndOn(const Grid& grid, int seat, Cell cell, const HomeLimits& limits) {
-    if (cell == limits.exit) return false;
+    if (cell == limits.exit || limits.isKeptOutOf(cell)) return false;
     if (!limits.owesWayOut) return true;
     Grid after = grid;
     after.put(cell, convertPlayerIndexToGameColor(seat));
@@ -80,6 +90,72 @@ std::vector<int> countMovesHome(const Grid& board, int seat, Cell start, const H
         grid.put(cell, GameColor::None);
     }
     return moves;
+}
+
+std::optional<int> countMovesOutOf(const Grid& board, int seat, Cell start, const Camp& camp,
+                                   const std::function<bool(Cell)>& mayStop) {
+    const GameColor color = convertPlayerIndexToGameColor(seat);
+    const Grid rest = without(board, start);
+    const Grid others = board.without(color);
+    const auto indexOf = [&camp](Cell cell) { return std::ranges::find(camp, cell) - camp.begin(); };
+
+    // A marble that stands in the way moves aside in one move if it can, and otherwise once another has made room.
+    std::map<int, int> makingRoom;
+    const auto countMakingRoom = [&](Cell cell) {
+        const auto [known, isNew] = makingRoom.try_emplace(convertGridXYToIndex(cell), 2);
+        if (isNew) {
+            for (const auto& [key, path] : board.getChessReachablePath(cell)) {
+                if (!isChessInArea(path.back(), camp)) known->second = 1;
+            }
+        }
+        return known->second;
+    };
+    const auto countInTheWay = [&](const Grid& grid, Cell from, const MovePath& path) {
+        int moves = 0;
+        for (const Cell landing : path) {
+            const Cell direction{(landing.x > from.x) - (landing.x < from.x),
+                                 (landing.y > from.y) - (landing.y < from.y)};
+            for (Cell cell = from + direction;; cell = cell + direction) {
+                if (grid.colorAt(cell) == color) moves += countMakingRoom(cell);
+                if (cell == landing) break;
+            }
+            from = landing;
+        }
+        return moves;
+    };
+
+    // A camp has few cells, so the one that is fewest moves away is looked for afresh each time.
+    std::array<int, kMarblesPerSeat> moves;
+    moves.fill(INT_MAX);
+    moves[indexOf(start)] = 0;
+    std::bitset<kMarblesPerSeat> isSettled;
+    std::optional<int> out;
+    for (;;) {
+        int next = -1;
+        for (int cell = 0; cell < kMarblesPerSeat; ++cell) {
+            if (!isSettled[cell] && moves[cell] < (next < 0 ? INT_MAX : moves[next])) next = cell;
+        }
+        if (next < 0 || (out && moves[next] >= *out)) return out;
+        isSettled[next] = true;
+
+        const Cell cell = camp[next];
+        const auto reach = [&](Cell end, int cost) {
+            if (isChessInArea(end, camp)) {
+                moves[indexOf(end)] = std::min(moves[indexOf(end)], moves[next] + cost);
+            } else if (mayStop(end)) {
+                out = std::min(out.value_or(INT_MAX), moves[next] + cost);
+            }
+        };
+        // The moves that it can make as things stand, and those for which the seat's marbles would make room.
+        Grid mine = rest;
+        mine.put(cell, color);
+        for (const auto& [key, path] : mine.getChessReachablePath(cell)) reach(path.back(), 1);
+        Grid alone = others;
+        alone.put(cell, color);
+        for (const auto& [key, path] : alone.getChessReachablePath(cell)) {
+            reach(path.back(), 1 + countInTheWay(mine, cell, path));
+        }
+    }
 }
 
 int countStepsToGo(const Grid& grid, int seat, const std::array<Cell, kMarblesPerSeat>& marbles,

@@ -1,6 +1,5 @@
 #include "games/nqhalma/rules/Referee.h"
 
-#include "games/nqhalma/rules/Homeward.h"
 #include "games/nqhalma/rules/WayOut.h"
 
 namespace nqhalma {
@@ -94,12 +93,9 @@ bool Referee::isStrayCell(Cell cell) const {
     return false;
 }
 
-bool Referee::isKeptOutOf(Cell cell) const {
-    const auto& keptOutOf = headway_[record_.curPlayerIndex].isKeptOutOf;
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        if (keptOutOf[seat] && isChessInArea(cell, targetCampOf(seat))) return true;
-    }
-    return false;
+HomeLimits Referee::getHomeLimits() const {
+    const int seat = record_.curPlayerIndex;
+    return {findExitCell(grid_, seat), owesWayOut(), record_.getPlayerTypes(), headway_[seat].isKeptOutOf};
 }
 
 bool Referee::owesWayOut() const {
@@ -139,9 +135,7 @@ void Referee::checkHeadway(int moved) {
 }
 
 int Referee::countStepsToGo() const {
-    const int seat = record_.curPlayerIndex;
-    const HomeLimits limits{findExitCell(grid_, seat), owesWayOut(), record_.getPlayerTypes()};
-    return nqhalma::countStepsToGo(grid_, seat, getCurPlayer().cells, limits);
+    return nqhalma::countStepsToGo(grid_, record_.curPlayerIndex, getCurPlayer().cells, getHomeLimits());
 }
 
 }  // namespace nqhalma

@@ -6,6 +6,7 @@
 
 #include "games/nqhalma/rules/GameRecord.h"
 #include "games/nqhalma/rules/Grid.h"
+#include "games/nqhalma/rules/Homeward.h"
 
 namespace nqhalma {
 
@@ -44,9 +45,9 @@ public:
     /// Whether the cell is in the target camp of a seat still playing, other than the seat on turn and the one that
     /// fills its home camp.
     bool isStrayCell(Cell cell) const;
-    /// True when the seat on turn has had to bring a marble out of the camp that holds the cell. It keeps out of that
-    /// camp from then on, and no longer stops there.
-    bool isKeptOutOf(Cell cell) const;
+    /// Where the computer on turn may not end a move. Once it has had to bring a marble out of a camp, it keeps out of
+    /// that camp.
+    HomeLimits getHomeLimits() const;
     /// Gives the seat the next place if that fills its target camp. The turn stays with it.
     void moveChess(const Move& move);
     void turnToNextPlayer();

@@ -20,6 +20,12 @@ Move playComputer(Referee& referee) {
     return move;
 }
 
+WayOut wayOutAfter(const Referee& referee, const Move& move) {
+    Grid after = referee.getGrid();
+    after.move(referee.getCurPlayer().cells[move.marble], move.path.back());
+    return measureWayOut(after, referee.getRecord().getPlayerTypes(), referee.getCurPlayerIndex());
+}
+
 /// Passes the turn on until it comes to the seat, which must come within a round.
 testing::AssertionResult passTo(Referee& referee, int seat) {
     for (int turn = 0; turn < kSeatCount; ++turn) {
@@ -246,6 +252,51 @@ TEST(ComputerPlayer, BringsAStrayOutOfTheWayWhenItsHomeIsSealed) {
     EXPECT_TRUE(playToTheEnd(game, StandIn(39, StandIn::Courtesy::OwnCamp, StandIn::kOpeningRounds)).rounds);
 }
 
+TEST(ComputerPlayer, BringsAStrayOutByTheWayNearestHome) {
+    // Green's marble on (3,4) stands still, while green shuffles another, until it is to leave. Of its ways out, (5,4)
+    // is the nearest green's target camp; the step to (4,5) comes first in the order of the cells.
+    Referee referee(strayWithTwoWaysOut());
+    for (int move = 0; referee.getStraysToBringOut().empty(); ++move) {
+        ASSERT_LT(move, Referee::kStrayMoves);
+        referee.moveChess({4, {{referee.getCurPlayer().cells[4] == Cell{8, 9} ? Cell{9, 9} : Cell{8, 9}}}});
+        ASSERT_TRUE(passTo(referee, 3));
+    }
+    ASSERT_TRUE(referee.getGrid().getChessReachablePath({3, 4}).contains(convertGridXYToIndex({4, 5})));
+    const Move move = ComputerPlayer(referee).chooseMove();
+    EXPECT_EQ(move.marble, 2);
+    EXPECT_EQ(move.path.back(), (Cell{5, 4}));
+}
+
+TEST(ComputerPlayer, MakesRoomForAStrayThatItsOwnMarblesWallIn) {
+    // Green's marble stands in orange's camp while the humans stand still, and every way out of it lands on one of
+    // green's marbles. Once it is to leave, green moves those aside, and the marble comes out within a few moves.
+    GameRecord overOrange = strayWalledInByItsOwn();
+    // Its one way out is over orange's marble on (3,4), onto green's on (4,4), which cannot move until another has.
+    std::swap(overOrange.seats[3].cells[5], overOrange.seats[2].cells[3]);
+    const std::pair<GameRecord, Cell> strays[] = {{strayWalledInByItsOwn(), {3, 4}}, {overOrange, {2, 4}}};
+    const auto isInOrangesCamp = [](Cell cell) { return isChessInArea(cell, targetCampOf(2)); };
+    const auto bringOut = [&](const GameRecord& game, Cell cell) {
+        Referee referee(game);
+        const int stray = *referee.getCurPlayer().findMarble(cell);
+        int move = 0;
+        for (; isInOrangesCamp(referee.getCurPlayer().cells[stray]); ++move) {
+            ASSERT_LT(move, 2 * Referee::kStrayMoves) << "the marble stays in orange's camp";
+            const Move chosen = playComputer(referee);
+            EXPECT_TRUE(chosen.marble == stray || !isInOrangesCamp(chosen.path.back())) << "move " << move;
+            ASSERT_TRUE(passTo(referee, 3));
+        }
+        EXPECT_LE(move, Referee::kStrayMoves + 3);
+        for (move = 0; move < 2 * Referee::kStrayMoves; ++move) {
+            EXPECT_FALSE(isInOrangesCamp(playComputer(referee).path.back())) << "move " << move;
+            ASSERT_TRUE(passTo(referee, 3));
+        }
+    };
+    for (const auto& [game, cell] : strays) {
+        SCOPED_TRACE(testing::Message() << "the marble on " << cell);
+        bringOut(game, cell);
+    }
+}
+
 TEST(ComputerPlayer, SearchesItsWayHomeByMovesThatItMayMake) {
     // Red's marble on (8,11) is a move from the exit cell of green's marble on the tip, and two from (11,14).
     const Grid besideTheExit = Referee(nqhalma::besideTheExit()).getGrid();
@@ -260,6 +311,10 @@ TEST(ComputerPlayer, SearchesItsWayHomeByMovesThatItMayMake) {
     heldByAStranger.put({12, 12}, GameColor::Red);
     Grid withoutTheStranger = heldByAStranger;
     withoutTheStranger.put({12, 13}, GameColor::None);
+    // Red's marble on (11,7) is two moves from (12,13): a step to (12,7) and a jump over the marble on (12,10).
+    Grid byPurplesCamp;
+    byPurplesCamp.put({11, 7}, GameColor::Red);
+    byPurplesCamp.put({12, 10}, GameColor::Purple);
 
     struct Case {
         const char* what;
@@ -275,10 +330,46 @@ TEST(ComputerPlayer, SearchesItsWayHomeByMovesThatItMayMake) {
         {"a way out owed", besideTheExit, {8, 11}, {std::nullopt, true, types}, -1},
         {"a stranger in the way", heldByAStranger, {12, 12}, {}, 2},
         {"the stranger gone", withoutTheStranger, {12, 12}, {}, 1},
+        // Its way by a step into purple's target camp is barred.
+        {"a camp kept out of", byPurplesCamp, {11, 7}, {.keptOutOf = 1 << 4}, 3},
+        {"no camp kept out of", byPurplesCamp, {11, 7}, {}, 2},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(countMovesHome(test.grid, 0, test.start, test.limits)[convertGridXYToIndex(test.start)], test.moves)
             << test.what;
+    }
+}
+
+TEST(ComputerPlayer, KeepsOutOfTheCampsThatItHasHadToBringMarblesOutOf) {
+    // Each computer shuffles a marble while the others stand still, until its marbles in the humans' camps are to
+    // leave. They cannot, and the move that it makes instead would end in such a camp but for the rule.
+    struct Case {
+        const char* what;
+        GameRecord game;
+        int shuffled;
+        std::pair<Cell, Cell> shuffle;
+        int marble;  ///< The marble that it moves.
+    };
+    const Case cases[] = {
+        // Its rut's search takes the marble nearest home in moves, which is a move into purple's camp.
+        {"in a rut", twoMovesByPurplesCamp(), 9, {{6, 6}, {6, 7}}, 8},
+        // Of the moves that let green's marble out, the one worth most is a long jump into green's camp.
+        {"owing a way out", strayingAndHoldingAStranger(), 1, {{3, 7}, {4, 8}}, 5},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Referee referee(test.game);
+        const int seat = referee.getCurPlayerIndex();
+        for (int move = 0; referee.getStraysToBringOut().empty(); ++move) {
+            ASSERT_LT(move, Referee::kStrayMoves);
+            const auto [from, to] = test.shuffle;
+            referee.moveChess({test.shuffled, {{referee.getCurPlayer().cells[test.shuffled] == from ? to : from}}});
+            ASSERT_TRUE(passTo(referee, seat));
+        }
+        const Move move = ComputerPlayer(referee).chooseMove();
+        EXPECT_EQ(move.marble, test.marble);
+        EXPECT_FALSE(referee.getHomeLimits().isKeptOutOf(move.path.back())) << "it ends on " << move.path.back();
+        EXPECT_TRUE(!referee.owesWayOut() || wayOutAfter(referee, move).isOpen());
     }
 }
 
@@ -338,21 +429,36 @@ StandIn standInFor(Human human, unsigned seed) {
 /// either side as well.
 class EverySeating : public testing::TestWithParam<std::tuple<Human, int>> {};
 
-TEST_P(EverySeating, ComesToAnEnd) {
-    const auto [human, part] = GetParam();
+struct Seating {
+    int number;
+    PlayerTypes types;
+    unsigned seed;
+};
+
+/// The seatings of a part, each with its seed; in the soak, those of the parts on either side as well if it `spreads`.
+std::vector<Seating> seatingsOf(int part, bool spreads) {
     const char* block = std::getenv("KORVELLO_SOAK_SEED");
     const unsigned first = block ? std::atoi(block) * 729 : 0;
-    const int spread = block && human != Human::WithWhims ? 1 : 0;
+    const int spread = block && spreads ? 1 : 0;
+    std::vector<Seating> seatings;
+    for (int number = 0; number < 729; ++number) {
+        if (std::abs(number % 18 - part) > spread) continue;
+        PlayerTypes types;
+        for (int seat = 0, rest = number; seat < kSeatCount; ++seat, rest /= 3) types[seat] = PlayerType(rest % 3 - 1);
+        seatings.push_back({number, types, first + number});
+    }
+    return seatings;
+}
+
+TEST_P(EverySeating, ComesToAnEnd) {
+    const auto [human, part] = GetParam();
     int games = 0;
     int longest = 0;
     int standInsFaults = 0;
-    for (int seating = 0; seating < 729; ++seating) {
-        if (std::abs(seating % 18 - part) > spread) continue;
-        PlayerTypes types;
-        for (int seat = 0, rest = seating; seat < kSeatCount; ++seat, rest /= 3) types[seat] = PlayerType(rest % 3 - 1);
+    for (const auto& [seating, types, seed] : seatingsOf(part, human != Human::WithWhims)) {
         if (std::ranges::count(types, kHuman) == 0 || std::ranges::count(types, kEmpty) > 4) continue;
-        const Outcome outcome = playToTheEnd(GameRecord::newGame(types), standInFor(human, first + seating));
-        EXPECT_TRUE(outcome.rounds || outcome.isStandInsFault) << "seating " << seating << ", seed " << first + seating;
+        const Outcome outcome = playToTheEnd(GameRecord::newGame(types), standInFor(human, seed));
+        EXPECT_TRUE(outcome.rounds || outcome.isStandInsFault) << "seating " << seating << ", seed " << seed;
         ++games;
         longest = std::max(longest, outcome.rounds.value_or(0));
         standInsFaults += outcome.isStandInsFault ? 1 : 0;
@@ -364,6 +470,129 @@ INSTANTIATE_TEST_SUITE_P(WithWhims, EverySeating,
                          testing::Combine(testing::Values(Human::WithWhims), testing::Range(0, 18)));
 INSTANTIATE_TEST_SUITE_P(Waiting, EverySeating,
                          testing::Combine(testing::Values(Human::Waiting, Human::WaitingAndLettingOut),
+                                          testing::Range(1, 18, 3)));
+
+/// Whether the marble on `start` could leave the camp if its colour's other marbles were gone and all else stood still.
+bool couldLeaveWithoutItsOwn(const Grid& grid, Cell start, const Camp& camp) {
+    const GameColor color = grid.colorAt(start);
+    Grid rest = grid.without(color);
+    std::vector<Cell> reached{start};
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        rest.put(reached[next], color);
+        for (const auto& [key, path] : rest.getChessReachablePath(reached[next])) {
+            if (!isChessInArea(path.back(), camp)) return true;
+            if (std::ranges::count(reached, path.back()) == 0) reached.push_back(path.back());
+        }
+        rest.put(reached[next], GameColor::None);
+    }
+    return false;
+}
+
+/// Rounds for which a computer's marble that could leave a person's camp may not stand in it.
+constexpr int kLongStay = 100;
+
+/// How long computers' marbles stood on end in the target camps of the persons still playing, other than the one in
+/// `idle`, who has stopped playing. The game goes on until every other person has finished.
+struct IdleOutcome {
+    int longestStay = 0;
+    /// The most rounds on end in which such a marble could have left but for its own colour's marbles.
+    int longestFreeStay = 0;
+    bool haveTheOthersFinished = false;
+};
+
+IdleOutcome playWithAnIdlePerson(const GameRecord& game, StandIn human, int idle) {
+    Referee referee(game);
+    const GameRecord& record = referee.getRecord();
+    const auto isPlayingPerson = [&](int seat) {
+        return seat != idle && record.seats[seat].playerType == kHuman && record.seats[seat].isPlaying();
+    };
+    const auto findPersonsCamp = [&](Cell cell) -> const Camp* {
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            if (isPlayingPerson(seat) && isChessInArea(cell, targetCampOf(seat))) return &targetCampOf(seat);
+        }
+        return nullptr;
+    };
+    const auto isAPersonPlaying = [&] {
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            if (isPlayingPerson(seat)) return true;
+        }
+        return false;
+    };
+    IdleOutcome outcome;
+    // By seat and marble: the round from which it has stood in a person's camp, and from which it could have left.
+    std::array<std::array<std::pair<std::optional<int>, std::optional<int>>, kMarblesPerSeat>, kSeatCount> since;
+    while (record.gameStep < kRoundCap) {
+        if (!isAPersonPlaying()) {
+            outcome.haveTheOthersFinished = true;
+            break;
+        }
+        playTurn(referee, human);
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            if (record.seats[seat].playerType != kComputer) continue;
+            for (int marble = 0; marble < kMarblesPerSeat; ++marble) {
+                auto& [stood, free] = since[seat][marble];
+                const Cell cell = record.seats[seat].cells[marble];
+                const Camp* camp = findPersonsCamp(cell);
+                if (!camp) {
+                    stood.reset();
+                    free.reset();
+                    continue;
+                }
+                if (!stood) stood = record.gameStep;
+                outcome.longestStay = std::max(outcome.longestStay, record.gameStep - *stood);
+                if (!couldLeaveWithoutItsOwn(referee.getGrid(), cell, *camp)) {
+                    free.reset();
+                    continue;
+                }
+                if (!free) free = record.gameStep;
+                outcome.longestFreeStay = std::max(outcome.longestFreeStay, record.gameStep - *free);
+            }
+        }
+    }
+    return outcome;
+}
+
+/// The seatings with two persons or more, in the same parts, with one of the persons who sit opposite a computer, taken
+/// by the seed, stopping play in each way, and the others playing with whims. A run plays every third part, and the
+/// soak those on either side as well.
+class EverySeatingWithAnIdlePerson : public testing::TestWithParam<std::tuple<StandIn::Idling, int>> {};
+
+TEST_P(EverySeatingWithAnIdlePerson, KeepsNoComputersMarbleInAnotherPersonsCamp) {
+    const auto [idling, part] = GetParam();
+    int games = 0;
+    int longestStay = 0;
+    int longestFreeStay = 0;
+    int heldByPersons = 0;
+    int finished = 0;
+    for (const auto& [seating, types, seed] : seatingsOf(part, true)) {
+        std::vector<int> idlers;
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            if (types[seat] == kHuman && types[(seat + kSeatCount / 2) % kSeatCount] == kComputer)
+                idlers.push_back(seat);
+        }
+        if (std::ranges::count(types, kHuman) < 2 || idlers.empty()) continue;
+
+        const int idle = idlers[seed % idlers.size()];
+        // One who keeps to their camp does so from the start; one who shuttles may stop at any stage.
+        const int fromRound = idling == StandIn::Idling::StayingAtHome ? 0 : seed % 41;
+        const IdleOutcome outcome =
+            playWithAnIdlePerson(GameRecord::newGame(types), StandIn(seed).stopsPlaying(idle, idling, fromRound), idle);
+        EXPECT_LT(outcome.longestFreeStay, kLongStay)
+            << "seating " << seating << ", seed " << seed << ", seat " << idle;
+        ++games;
+        longestStay = std::max(longestStay, outcome.longestStay);
+        longestFreeStay = std::max(longestFreeStay, outcome.longestFreeStay);
+        heldByPersons += outcome.longestStay >= kLongStay ? 1 : 0;
+        finished += outcome.haveTheOthersFinished ? 1 : 0;
+    }
+    std::printf(
+        "%d games, %d in which every other person finished; a computer's marble in a person's camp for %d "
+        "rounds at most, %d while it could leave, and %d rounds or more in %d games\n",
+        games, finished, longestStay, longestFreeStay, kLongStay, heldByPersons);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idle, EverySeatingWithAnIdlePerson,
+                         testing::Combine(testing::Values(StandIn::Idling::Shuttling, StandIn::Idling::StayingAtHome),
                                           testing::Range(1, 18, 3)));
 
 }  // namespace
