@@ -151,8 +151,8 @@ private:
 };
 
 /// Plays the seat on turn, a computer by its choice and a human by the stand-in, if it can move, and passes the turn.
-/// A computer's move must end outside every camp that it keeps out of, unless it is that of a marble that is to leave
-/// one, moving on inside it.
+/// A computer's move must end outside every camp that it keeps out of, unless it moves on inside the camp that it
+/// stands in.
 inline void playTurn(Referee& referee, StandIn& human) {
     if (referee.canMove()) {
         if (referee.getCurPlayer().playerType == PlayerType::Human) {
@@ -160,11 +160,10 @@ inline void playTurn(Referee& referee, StandIn& human) {
         } else {
             const Move move = ComputerPlayer(referee).chooseMove();
             const Cell from = referee.getCurPlayer().cells[move.marble];
-            const bool isLeaving = std::ranges::count(referee.getStraysToBringOut(), move.marble) > 0;
             const bool isWithin = std::ranges::any_of(kCamps, [&](const Camp& camp) {
                 return isChessInArea(from, camp) && isChessInArea(move.path.back(), camp);
             });
-            EXPECT_FALSE(referee.getHomeLimits().isKeptOutOf(move.path.back()) && !(isLeaving && isWithin))
+            EXPECT_FALSE(referee.getHomeLimits().isKeptOutOf(move.path.back()) && !isWithin)
                 << "seat " << referee.getCurPlayerIndex() << " moves from " << from.x << ',' << from.y << " to "
                 << move.path.back().x << ',' << move.path.back().y << " in round " << referee.getRecord().gameStep;
             referee.moveChess(move);

@@ -33,6 +33,7 @@ std::optional<Cell> findExitCell(const Grid& grid, int seat) {
 }
 
 bool HomeLimits::isKeptOutOf(Cell cell) const {
+    if (keptOutOf.none()) return false;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         if (keptOutOf[seat] && isChessInArea(cell, targetCampOf(seat))) return true;
     }
@@ -66,9 +67,14 @@ Grid without(const Grid& grid, Cell marble) {
 
 }  // namespace
 
-std::vector<int> countMovesHome(const Grid& board, int seat, Cell start, const HomeLimits& limits) {
+std::vector<int> countMovesHome(const Grid& board, int seat, Cell start, const HomeLimits& given) {
     const GameColor color = convertPlayerIndexToGameColor(seat);
     Grid grid = without(board, start);
+    // A marble that already stands in a camp that the seat keeps out of may stop there on its way out.
+    HomeLimits limits = given;
+    for (int filler = 0; filler < kSeatCount; ++filler) {
+        if (isChessInArea(start, targetCampOf(filler))) limits.keptOutOf[filler] = false;
+    }
 
     // Moves can be made backwards as well, so the search spreads out from the open targets.
     std::vector<int> moves(kGridSize * kGridSize, -1);

@@ -32,7 +32,8 @@ std::optional<Cell> findExitCell(const Grid& grid, int seat);
 bool mayEndOn(const Grid& grid, int seat, Cell cell, const HomeLimits& limits);
 
 /// For every cell, the fewest moves that take the seat's marble on `start` from there to an empty target cell while all
-/// others stand still, every move ending where `limits` allow, or -1. The search stops once it has reached `start`.
+/// others stand still, every move ending where `limits` allow but in the camp that holds `start`, or -1. The search
+/// stops once it has reached `start`.
 std::vector<int> countMovesHome(const Grid& grid, int seat, Cell start, const HomeLimits& limits);
 
 /// The fewest moves that take the seat's marble on `start` out of `camp` to a cell on which `mayStop` lets it stop,

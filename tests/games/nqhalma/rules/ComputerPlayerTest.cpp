@@ -315,6 +315,9 @@ TEST(ComputerPlayer, SearchesItsWayHomeByMovesThatItMayMake) {
     Grid byPurplesCamp;
     byPurplesCamp.put({11, 7}, GameColor::Red);
     byPurplesCamp.put({12, 10}, GameColor::Purple);
+    // Red's marble alone on purple's tip, nine steps from home, of which the first three end in purple's camp.
+    Grid inPurplesTip;
+    inPurplesTip.put({12, 4}, GameColor::Red);
 
     struct Case {
         const char* what;
@@ -333,6 +336,7 @@ TEST(ComputerPlayer, SearchesItsWayHomeByMovesThatItMayMake) {
         // Its way by a step into purple's target camp is barred.
         {"a camp kept out of", byPurplesCamp, {11, 7}, {.keptOutOf = 1 << 4}, 3},
         {"no camp kept out of", byPurplesCamp, {11, 7}, {}, 2},
+        {"leaving a camp kept out of", inPurplesTip, {12, 4}, {.keptOutOf = 1 << 4}, 9},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(countMovesHome(test.grid, 0, test.start, test.limits)[convertGridXYToIndex(test.start)], test.moves)
