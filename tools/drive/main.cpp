@@ -7,6 +7,7 @@
 
 #include "drive/Driver.h"
 #include "engine/io/Files.h"
+#include "engine/io/FolderHold.h"
 
 using namespace engine;
 
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
         logError("there are no resources at {}", settings->resourceRoot);
         return EXIT_FAILURE;
     }
+
+    // A temporary store is its own; a folder that a running copy holds is left alone, and no command is read.
+    const bool isTemporary = settings->writableFolder.empty();
+    const auto hold = isTemporary ? std::optional<FolderHold>() : FolderHold::take(settings->writableFolder);
+    if (!isTemporary && !hold) return EXIT_FAILURE;
 
     Driver driver(*settings);
     for (std::string line; std::getline(std::cin, line);) {

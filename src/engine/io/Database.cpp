@@ -6,9 +6,6 @@
 namespace engine {
 namespace {
 
-/// How long to wait for a second copy of the program that is writing.
-constexpr int kBusyMilliseconds = 500;
-
 std::string toUri(const std::string& path, const std::string& options) {
     std::string uri = "file:";
     for (const char character : path) {
@@ -20,13 +17,18 @@ std::string toUri(const std::string& path, const std::string& options) {
 
 }  // namespace
 
-Database::Database(const std::string& path, const std::string& options) : connection_(nullptr, sqlite3_close) {
+Database::Database(const std::string& path, const std::string& options, std::chrono::milliseconds patience)
+    : connection_(nullptr, sqlite3_close) {
     constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(toUri(path, options).c_str(), &connection, kFlags, nullptr);
     connection_.reset(connection);
     check(result);
-    sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    setPatience(patience);
+}
+
+void Database::setPatience(std::chrono::milliseconds patience) {
+    sqlite3_busy_timeout(connection_.get(), static_cast<int>(patience.count()));
 }
 
 void Database::execute(const char* sql) {

@@ -13,6 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// How long a start waits for a store that another process holds: a tool, or a copy of the program that is ending, may
+/// hold it for a few seconds, and a start that gave up would lose what was stored for the whole run.
+constexpr std::chrono::milliseconds kStartPatience{8000};
+
 enum Column { kKey, kType, kValue };
 enum Type { kInteger, kBoolean, kText, kBytes };
 
@@ -88,10 +92,13 @@ StoredValues StoreFile::load() {
         isOffLimits_ = error.code == SQLITE_BUSY || !setAside();
     }
     try {
-        // Now, so that the first flush is as quick as the rest.
-        openForWriting();
+        // Now, so that the first flush is as quick as the rest, and finds no other writer under way.
+        Database& database = openForWriting(kStartPatience);
+        database.execute("BEGIN IMMEDIATE; COMMIT");
+        database.setPatience(Database::kPatience);
     } catch (const Database::Error& error) {
         logDebug("{} cannot be written yet: {}", path_, error.what());
+        writer_.reset();
     }
     return values;
 }
@@ -112,7 +119,7 @@ bool StoreFile::save(const StoredValues& changes) {
 
 StoredValues StoreFile::read() const {
     try {
-        Database database(path_, "mode=ro");
+        Database database(path_, "mode=ro", kStartPatience);
         return readTable(database);
     } catch (const Database::Error& error) {
         if (error.code != SQLITE_CANTOPEN && error.code != SQLITE_READONLY && error.code != SQLITE_IOERR) throw;
@@ -136,13 +143,13 @@ bool StoreFile::setAside() const {
     return true;
 }
 
-Database& StoreFile::openForWriting() {
+Database& StoreFile::openForWriting(std::chrono::milliseconds patience) {
     if (writer_) return *writer_;
     if (isOffLimits_) throw Database::Error(SQLITE_CANTOPEN, "it could not be read");
 
     std::error_code ignored;
     fs::create_directories(fs::path(path_).parent_path(), ignored);
-    Database database(path_, "mode=rwc");
+    Database database(path_, "mode=rwc", patience);
     // With NORMAL a commit does not wait for the disk. A power cut may take back the last flushes, but never half of
     // one.
     database.execute(

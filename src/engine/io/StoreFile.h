@@ -13,7 +13,8 @@ class StoreFile {
 public:
     explicit StoreFile(std::string path) : path_(std::move(path)) {}
 
-    /// A file that cannot be read is set aside, and counts as empty.
+    /// A file that cannot be read is set aside, and counts as empty. One that another process holds is waited for a few
+    /// seconds, for reading and for writing.
     StoredValues load();
     /// One transaction. Logs an error if it fails.
     bool save(const StoredValues& changes);
@@ -21,7 +22,7 @@ public:
 private:
     StoredValues read() const;
     bool setAside() const;
-    Database& openForWriting();
+    Database& openForWriting(std::chrono::milliseconds patience = Database::kPatience);
 
     std::string path_;
     std::optional<Database> writer_;

@@ -1,9 +1,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "engine/core/Random.h"
 #include "engine/io/Database.h"
@@ -153,6 +156,38 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenIsStillRead) {
     }
     store().flush();
     EXPECT_EQ(coinsAfterRestart(), 3);
+}
+
+// Another process, a tool or a copy of the program that is ending, may hold the store for a moment as the program
+// starts: with a lock that keeps readers out, or with a write under way that keeps writers out.
+TEST_F(StoreTest, AStartWaitsForAStoreHeldForAMomentAndThenReadsAndSavesAsUsual) {
+    using namespace std::chrono_literals;
+    const char* const holds[] = {
+        "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; INSERT OR REPLACE INTO settings VALUES ('other', 0, 1)",
+        "BEGIN EXCLUSIVE; INSERT OR REPLACE INTO settings VALUES ('other', 0, 1)",
+    };
+    saveCoins(120);
+    for (const char* hold : holds) {
+        Store::releaseInstance();
+        std::promise<void> isHeld;
+        std::thread holder([&] {
+            Database other(file, "");
+            other.execute(hold);
+            isHeld.set_value();
+            std::this_thread::sleep_for(2s);
+            other.execute("COMMIT");
+        });
+        isHeld.get_future().wait();
+
+        // The start's first save comes at once, as the program's does.
+        const int stored = coinsAfterRestart();
+        saveCoins(121);
+        holder.join();
+        EXPECT_EQ(stored, 120) << hold;
+        EXPECT_EQ(coinsAfterRestart(), 121) << hold;
+        EXPECT_EQ(store().getInt("other"), 1) << hold;
+        saveCoins(120);
+    }
 }
 
 constexpr int kKeyCount = 40;
