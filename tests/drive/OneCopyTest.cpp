@@ -6,13 +6,16 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "engine/io/FolderHold.h"
+#include "engine/io/Database.h"
 #include "engine/io/TemporaryFolder.h"
 #include "support/Running.h"
 
@@ -161,6 +164,32 @@ TEST_F(OneCopyTest, ACopyKilledWithSigkillHoldsNothing) {
         EXPECT_THAT(hall, HasSubstr(R"("name":"120")")) << "round " << round;
         EXPECT_THAT(hall, Not(HasSubstr("btn_sound_close.png")));
     }
+}
+
+/// A tool that holds the store for a moment as a copy starts, keeping readers out, is waited for: the stored coins are
+/// shown, and what the run saves lands.
+TEST_F(OneCopyTest, AStartOutlastsAStoreHeldForAMoment) {
+    const auto first = start(1);
+    ASSERT_TRUE(play(*first, {"wait 2.5"}));
+    ASSERT_TRUE(play(*first, kFirstAward));
+    ASSERT_TRUE(endsWell(*first));
+
+    std::promise<void> isHeld;
+    std::thread tool([&] {
+        engine::Database store(folder() + "/settings.db", "");
+        store.execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT 1 FROM settings");
+        isHeld.set_value();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        store.execute("COMMIT");
+    });
+    isHeld.get_future().wait();
+    const auto next = start(2);
+    EXPECT_TRUE(play(*next, {"wait 2.5"}));
+    EXPECT_THAT(next->answer("dump").value_or(""), HasSubstr(R"("name":"120")"));
+    EXPECT_TRUE(play(*next, {"tap btn_sound_open.png"}));
+    EXPECT_TRUE(endsWell(*next));
+    tool.join();
+    EXPECT_THAT(hallOfANewCopy(), HasSubstr("btn_sound_close.png"));
 }
 
 /// Of copies started at the same instant on one folder, one runs and the others are refused, and what the one that ran
