@@ -1,9 +1,34 @@
 #include "support/Pictures.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+// After <cstdio>, which it needs.
+#include <jpeglib.h>
 
 #include "engine/io/Files.h"
 #include "engine/io/TemporaryFolder.h"
+
+namespace {
+
+std::string bigEndian(std::uint32_t number) {
+    return {static_cast<char>(number >> 24), static_cast<char>(number >> 16), static_cast<char>(number >> 8),
+            static_cast<char>(number)};
+}
+
+/// PNG's check of a chunk's type and data.
+std::uint32_t crc(std::string_view bytes) {
+    std::uint32_t sum = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        sum ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) sum = sum >> 1 ^ (sum & 1 ? 0xEDB88320 : 0);
+    }
+    return ~sum;
+}
+
+}  // namespace
 
 std::string makePicture(int width, int height, engine::PictureFormat format) {
     engine::Bitmap bitmap(width, height);
@@ -16,4 +41,50 @@ std::string makePicture(int width, int height, engine::PictureFormat format) {
     const engine::TemporaryFolder folder;
     const std::string path = folder.getPath() + "picture";
     return bitmap.save(path, format) ? engine::Files::read(path).value_or("") : "";
+}
+
+std::string withChunkBeforeImage(const std::string& png, std::string_view type, std::string_view data) {
+    const std::string body = std::string(type) + std::string(data);
+    constexpr std::size_t kAfterHeader = 8 + 25;  // the signature, and IHDR, which comes first
+    return png.substr(0, kAfterHeader) + bigEndian(data.size()) + body + bigEndian(crc(body)) +
+           png.substr(kAfterHeader);
+}
+
+std::string makeJpeg(const ManyScanJpeg& jpeg) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = info.image_height = jpeg.side;
+    info.input_components = jpeg.isColour ? 3 : 1;
+    info.in_color_space = jpeg.isColour ? JCS_RGB : JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    for (int i = 0; i < info.num_components; ++i) info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
+    jpeg_simple_progression(&info);
+    info.arith_code = jpeg.isArithmetic ? TRUE : FALSE;
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(jpeg.side) * info.input_components, 128);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const std::string whole(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+
+    // The scan with its coded data, which ends at the next marker: 0xFF followed by neither a stuffed 0 nor a restart.
+    std::size_t scan = whole.find("\xFF\xDA");
+    if (!jpeg.isColour) scan = whole.find("\xFF\xDA", scan + 2);
+    std::size_t next = scan + 2;
+    while (next + 1 < whole.size() && !(whole[next] == '\xFF' && whole[next + 1] != '\0' &&
+                                        (static_cast<unsigned char>(whole[next + 1]) & 0xF8) != 0xD0)) {
+        ++next;
+    }
+    std::string repeated = whole.substr(0, next);
+    for (int i = 1; i < jpeg.scans; ++i) repeated.append(whole, scan, next - scan);
+    return repeated + whole.substr(next);
 }

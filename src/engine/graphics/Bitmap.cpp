@@ -21,8 +21,13 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kPngStart = 0x89504E47;
-constexpr std::uint32_t kPngHeader = 0x49484452;  // "IHDR"
+constexpr std::uint32_t kPngHeader = 0x49484452;     // "IHDR"
+constexpr std::uint32_t kPngImageData = 0x49444154;  // "IDAT"
 constexpr std::uint32_t kJpegStart = 0xFFD8;
+/// Encoders write about ten scans, and in a file of the largest size each costs some milliseconds for every component
+/// in it, however few bytes it holds: one of thousands would hold up every picture behind it for minutes. A scan
+/// counts once for each of its components.
+constexpr int kMostJpegScans = 256;
 /// Where a picture is shrunk, fine detail is lost anyway, and this costs nothing that can be seen.
 constexpr int kJpegQuality = 90;
 
@@ -57,6 +62,16 @@ std::optional<Extent> claimedExtent(SDL_RWops* file) {
     return std::nullopt;
 }
 
+/// Fed a file that ends inside a chunk before the image data, libpng reads that chunk again and again for good, so
+/// such a file is told here. From the image data on, it tells a file cut short itself.
+bool hasWholeChunksBeforeImage(SDL_RWops* file) {
+    const Sint64 size = SDL_RWsize(file);
+    for (Sint64 chunk = 8; chunk + 8 <= size; chunk += 12 + Sint64{numberAt(file, chunk, 4)}) {
+        if (numberAt(file, chunk + 4, 4) == kPngImageData) return true;
+    }
+    return false;
+}
+
 using File = std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)>;
 
 /// SDL shares one description of a pixel format among all the surfaces of that format, and frees it with the last of
@@ -84,7 +99,15 @@ File fromBytes(std::string_view bytes) {
 struct JpegErrors {
     jpeg_error_mgr manager;  // first, for libjpeg knows only it
     std::jmp_buf escape;
+    /// Where the decoding was ended here, not by libjpeg.
+    const char* refusal = nullptr;
 };
+
+void refuseJpeg(j_common_ptr info, const char* reason) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    errors->refusal = reason;
+    std::longjmp(errors->escape, 1);
+}
 
 /// libjpeg takes data that ends before the image does for a mere warning, and makes up the rest as grey. Here that is
 /// damage, as a PNG cut short is, and ends the decoding at once. In arithmetic coding, data that stops early within a
@@ -94,8 +117,38 @@ void refuseWhatIsCutShort(j_common_ptr info, int level) {
     if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) info->err->error_exit(info);
 }
 
-/// Into a surface of RGB, or else of CMYK, as SDL_image's loader decodes, which tells none of libjpeg's warnings. Null,
-/// with the reason left as SDL's error, if that fails.
+struct JpegProgress {
+    jpeg_progress_mgr manager;  // first, for libjpeg knows only it
+    int lastScan = 0;
+    int scans = 0;
+};
+
+/// Called as the scans of a file of several are read, which is all done before the first row is handed out, and at
+/// every row of a file of one.
+void refuseTooManyScans(j_common_ptr common) {
+    const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    auto* progress = reinterpret_cast<JpegProgress*>(common->progress);
+    if (info->input_scan_number != progress->lastScan) {
+        progress->scans += std::max(info->comps_in_scan, 1) * (info->input_scan_number - progress->lastScan);
+        progress->lastScan = info->input_scan_number;
+    }
+    if (progress->scans > kMostJpegScans) refuseJpeg(common, "it has more scans than encoders write");
+}
+
+/// One row of CMYK as RGB, the way common decoders take it: Adobe's programs, whose marker a file carries, keep the
+/// values inverted, so that 255 is no ink; without it, 255 is full ink. A colour is what is left of white by its own
+/// ink and the black.
+void cmykToRgb(const JSAMPLE* cmyk, JSAMPLE* rgb, JDIMENSION width, bool isInverted) {
+    for (JDIMENSION column = 0; column < width; ++column, cmyk += 4, rgb += 3) {
+        const auto left = [isInverted](JSAMPLE value) { return isInverted ? unsigned{value} : 255u - value; };
+        const unsigned black = left(cmyk[3]);
+        for (int channel = 0; channel < 3; ++channel) {
+            rgb[channel] = static_cast<JSAMPLE>((left(cmyk[channel]) * black + 127) / 255);
+        }
+    }
+}
+
+/// Into a surface of RGB, which is opaque. Null, with the reason left as SDL's error, if that fails.
 SDL_Surface* decodeJpeg(std::string_view bytes) {
     JpegErrors errors{};
     jpeg_decompress_struct info{};
@@ -104,10 +157,14 @@ SDL_Surface* decodeJpeg(std::string_view bytes) {
         std::longjmp(reinterpret_cast<JpegErrors*>(common->err)->escape, 1);
     };
     errors.manager.emit_message = refuseWhatIsCutShort;
+    JpegProgress progress{};
+    progress.manager.progress_monitor = refuseTooManyScans;
     // Only what is trivially destroyed lives here, as the jump skips destructors.
     SDL_Surface* volatile surface = nullptr;
     if (setjmp(errors.escape) != 0) {
-        if (errors.manager.msg_code == JERR_OUT_OF_MEMORY) {
+        if (errors.refusal) {
+            SDL_SetError("%s", errors.refusal);
+        } else if (errors.manager.msg_code == JERR_OUT_OF_MEMORY) {
             SDL_OutOfMemory();
         } else {
             char message[JMSG_LENGTH_MAX];
@@ -119,21 +176,27 @@ SDL_Surface* decodeJpeg(std::string_view bytes) {
         return nullptr;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress.manager;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&info, TRUE);
+    // libjpeg turns YCCK into CMYK, but no further.
     const bool isCmyk = info.num_components == 4;
     info.out_color_space = isCmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&info);
-    surface =
-        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(info.output_width), static_cast<int>(info.output_height), 0,
-                                       isCmyk ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB24);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(info.output_width),
+                                             static_cast<int>(info.output_height), 0, SDL_PIXELFORMAT_RGB24);
     if (!surface) {
         jpeg_destroy_decompress(&info);
         return nullptr;
     }
+    // Freed with the decoder, on either way out.
+    const JSAMPARRAY cmyk =
+        isCmyk ? info.mem->alloc_sarray(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 4, 1)
+               : nullptr;
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = static_cast<JSAMPLE*>(surface->pixels) + std::size_t{info.output_scanline} * surface->pitch;
-        jpeg_read_scanlines(&info, &row, 1);
+        jpeg_read_scanlines(&info, cmyk ? cmyk : &row, 1);
+        if (cmyk) cmykToRgb(cmyk[0], row, info.output_width, info.saw_Adobe_marker);
     }
     // Which reads on to the end marker.
     jpeg_finish_decompress(&info);
@@ -156,6 +219,10 @@ SdlHandle<SDL_Surface> decode(std::string_view bytes) {
     // Only as the format whose size was checked: left to guess, SDL_image might take the same bytes for another.
     SdlHandle<SDL_Surface> surface;
     if (numberAt(file.get(), 0, 4) == kPngStart) {
+        if (!hasWholeChunksBeforeImage(file.get())) {
+            SDL_SetError("its data ends inside a chunk before the image");
+            return nullptr;
+        }
         SDL_RWseek(file.get(), 0, RW_SEEK_SET);
         surface.reset(IMG_LoadPNG_RW(file.get()));
     } else {

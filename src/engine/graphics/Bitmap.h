@@ -31,7 +31,8 @@ public:
     Bitmap(int width, int height);
 
     /// Reads a PNG or JPEG file. Logs an error if it is missing, damaged or larger than `kMaxSide`; a file whose data
-    /// ends before its picture does is damaged.
+    /// ends before its picture does is damaged, and so is a JPEG of far more scans than encoders write. A CMYK JPEG
+    /// comes out in RGB, as every other does, and opaque.
     static std::optional<Bitmap> load(std::string_view path);
     /// Whether the bytes would load, as a file, without an error. Logs nothing, for they may come from anywhere. Throws
     /// `std::bad_alloc` when short of memory to decode them.

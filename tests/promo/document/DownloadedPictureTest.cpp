@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 // After <cstdio>, which it needs.
@@ -33,6 +36,9 @@ struct JpegCoding {
     bool isSubsampled = true;  // 4:2:0, or else 4:4:4
     int comments = 0;
     bool hasOrientation = false;  // EXIF's, which turns it a quarter
+    /// Of CMYK: as YCCK, or else as it is; with Adobe's marker and inverted values, or else neither.
+    bool isYcck = false;
+    bool hasAdobeMarker = true;
 };
 
 constexpr JpegCoding kJpegCodings[] = {
@@ -45,12 +51,15 @@ constexpr JpegCoding kJpegCodings[] = {
     {.name = "thousands of comments", .comments = 3000},
     {.name = "EXIF orientation", .hasOrientation = true},
     {.name = "CMYK", .colours = JCS_CMYK},
+    {.name = "YCCK", .colours = JCS_CMYK, .isYcck = true},
+    {.name = "CMYK without Adobe's marker", .colours = JCS_CMYK, .hasAdobeMarker = false},
     {.name = "grey", .colours = JCS_GRAYSCALE},
     {.name = "4:4:4", .isSubsampled = false},
 };
 
 /// Bands across it, as `makePicture` draws, but each channel of its own: rising, falling and fixed. CMYK is kept as
-/// Adobe's programs keep it, inverted, so that 255 is no ink; black is left alone.
+/// Adobe's programs keep it, inverted, so that 255 is no ink, or where it has no marker of theirs, as ink; black is
+/// left alone, so that the colours are those of RGB.
 std::string encodeJpeg(const JpegCoding& coding, int width, int height) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -64,6 +73,8 @@ std::string encodeJpeg(const JpegCoding& coding, int width, int height) {
     info.input_components = coding.colours == JCS_GRAYSCALE ? 1 : coding.colours == JCS_CMYK ? 4 : 3;
     info.in_color_space = coding.colours;
     jpeg_set_defaults(&info);
+    if (coding.isYcck) jpeg_set_colorspace(&info, JCS_YCCK);
+    info.write_Adobe_marker = info.write_Adobe_marker && coding.hasAdobeMarker;
     jpeg_set_quality(&info, 90, TRUE);
     if (coding.isProgressive) jpeg_simple_progression(&info);
     info.arith_code = coding.isArithmetic ? TRUE : FALSE;
@@ -83,13 +94,15 @@ std::string encodeJpeg(const JpegCoding& coding, int width, int height) {
     for (int i = 0; i < coding.comments; ++i) {
         jpeg_write_marker(&info, JPEG_COM, reinterpret_cast<const JOCTET*>("x"), 1);
     }
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * info.input_components, 255);
+    const bool isInk = coding.colours == JCS_CMYK && !coding.hasAdobeMarker;
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * info.input_components, isInk ? 0 : 255);
     while (info.next_scanline < info.image_height) {
         for (int column = 0; column < width; ++column) {
             const int band = column * 4 / width * 64;
             const int channels[] = {band, 255 - band, 96};
             for (int channel = 0; channel < std::min(info.input_components, 3); ++channel) {
-                row[column * info.input_components + channel] = static_cast<JSAMPLE>(channels[channel]);
+                const int value = isInk ? 255 - channels[channel] : channels[channel];
+                row[column * info.input_components + channel] = static_cast<JSAMPLE>(value);
             }
         }
         JSAMPROW rows[] = {row.data()};
@@ -149,6 +162,149 @@ std::vector<std::pair<std::string, std::string>> wholeJpegs() {
     return jpegs;
 }
 
+/// ImageMagick's convert, with these words; the last is the file that it writes.
+bool convert(const std::string& words) {
+    return std::system(("convert " + words).c_str()) == 0;
+}
+
+/// The kinds of PNG that editors and servers write, each as ImageMagick writes it: with its colour settings and its
+/// time in chunks before the image data, and its notes after.
+struct PngKind {
+    const char* name;
+    const char* options;  // how ImageMagick writes it
+    int depth;
+    int colourType;  // PNG's: 0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA
+    bool isInterlaced = false;
+    bool hasSeveralImageChunks = false;
+};
+
+constexpr PngKind kPngKinds[] = {
+    {"RGB", "-alpha off PNG24:", 8, 2},
+    {"RGBA", "PNG32:", 8, 6},
+    {"16-bit RGB", "-alpha off PNG48:", 16, 2, false, true},
+    {"16-bit RGBA", "PNG64:", 16, 6, false, true},
+    {"palette", "-background white -alpha remove PNG8:", 8, 3},
+    {"palette with transparency", "-channel A -threshold 50% +channel PNG8:", 8, 3},
+    {"grey", "-alpha off -colorspace Gray -define png:color-type=0 -depth 8 PNG:", 8, 0},
+    {"16-bit grey", "-alpha off -colorspace Gray -define png:color-type=0 -depth 16 PNG:", 16, 0},
+    {"1-bit grey",
+     "-alpha off -colorspace Gray -threshold 50% -define png:bit-depth=1 -define png:color-type=0 PNG:", 1, 0},
+    {"grey with alpha", "-colorspace Gray -define png:color-type=4 -depth 8 PNG:", 8, 4},
+    {"interlaced", "-interlace PNG PNG32:", 8, 6, true},
+};
+
+/// Clouds of colour over an alpha that falls from left to right, of 96 by 64 pixels, written as `kind` says.
+std::string writePng(const PngKind& kind, const std::string& path) {
+    const bool isWritten = convert(
+        fmt::format("-seed 7 -size 96x64 plasma: '(' -size 64x96 gradient:white-black -rotate 90 ')' -alpha off "
+                    "-compose copy_opacity -composite {}'{}'",
+                    kind.options, path));
+    return isWritten ? engine::Files::read(path).value_or("") : "";
+}
+
+/// Where its first chunk of image data begins.
+std::size_t imageDataOf(const std::string& png) {
+    return png.find("IDAT") - 4;
+}
+
+/// Where its last chunk of image data ends.
+std::size_t imageDataEndOf(const std::string& png) {
+    const std::size_t last = png.rfind("IDAT") - 4;
+    const auto byte = [&](std::size_t at) { return std::size_t{static_cast<unsigned char>(png[at])}; };
+    return last + 12 + (byte(last) << 24 | byte(last + 1) << 16 | byte(last + 2) << 8 | byte(last + 3));
+}
+
+bool isCmyk(const std::string& name) {
+    return std::ranges::any_of(
+        kJpegCodings, [&](const JpegCoding& coding) { return coding.name == name && coding.colours == JCS_CMYK; });
+}
+
+/// The pixels as SDL_image decodes the file, which was the loader before, with their colours premultiplied as `load`
+/// does; none where it cannot.
+std::optional<std::vector<engine::Pixel>> decodedBefore(const std::string& path) {
+    const engine::SdlHandle<SDL_Surface> decoded(IMG_Load(path.c_str()));
+    const engine::SdlHandle<SDL_Surface> surface(
+        decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!surface) return std::nullopt;
+    std::vector<engine::Pixel> pixels;
+    for (int row = 0; row < surface->h; ++row) {
+        const auto* line = static_cast<const engine::Pixel*>(surface->pixels) + row * surface->pitch / 4;
+        for (int column = 0; column < surface->w; ++column) {
+            const engine::Pixel pixel = line[column];
+            const auto scaled = [&](unsigned channel) {
+                return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+            };
+            pixels.push_back(pixel.a == 0 ? engine::Pixel{}
+                                          : engine::Pixel{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a});
+        }
+    }
+    return pixels;
+}
+
+int countDiffering(const Bitmap& bitmap, const std::vector<engine::Pixel>& pixels) {
+    int differing = 0;
+    for (int row = 0; row < bitmap.getHeight(); ++row) {
+        for (int column = 0; column < bitmap.getWidth(); ++column) {
+            differing += bitmap.at(column, row) != pixels[static_cast<std::size_t>(row) * bitmap.getWidth() + column];
+        }
+    }
+    return differing;
+}
+
+/// How far the red, green or blue of one lies from the other's, as a mean over the picture: the largest of the three.
+double meanDifference(const Bitmap& one, const Bitmap& other) {
+    std::array<double, 3> sums{};
+    for (int row = 0; row < one.getHeight(); ++row) {
+        for (int column = 0; column < one.getWidth(); ++column) {
+            const engine::Pixel a = one.at(column, row);
+            const engine::Pixel b = other.at(column, row);
+            sums[0] += std::abs(a.r - b.r);
+            sums[1] += std::abs(a.g - b.g);
+            sums[2] += std::abs(a.b - b.b);
+        }
+    }
+    return std::ranges::max(sums) / (one.getWidth() * one.getHeight());
+}
+
+std::array<double, 3> meanColour(const Bitmap& bitmap) {
+    std::array<double, 3> sums{};
+    for (int row = 0; row < bitmap.getHeight(); ++row) {
+        for (int column = 0; column < bitmap.getWidth(); ++column) {
+            const engine::Pixel pixel = bitmap.at(column, row);
+            sums[0] += pixel.r;
+            sums[1] += pixel.g;
+            sums[2] += pixel.b;
+        }
+    }
+    for (double& sum : sums) sum /= bitmap.getWidth() * bitmap.getHeight();
+    return sums;
+}
+
+bool isOpaque(const Bitmap& bitmap) {
+    for (int row = 0; row < bitmap.getHeight(); ++row) {
+        for (int column = 0; column < bitmap.getWidth(); ++column) {
+            if (bitmap.at(column, row).a != 255) return false;
+        }
+    }
+    return true;
+}
+
+/// The bands that `encodeJpeg` draws, as RGB.
+Bitmap drawnBands(int width, int height) {
+    Bitmap bitmap(width, height);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const auto band = static_cast<std::uint8_t>(column * 4 / width * 64);
+            bitmap.at(column, row) = {band, static_cast<std::uint8_t>(255 - band), 96, 255};
+        }
+    }
+    return bitmap;
+}
+
+/// How far a CMYK JPEG's colours may lie from those it was made of, as a mean over the picture: its decoding is
+/// exact, its coding is not.
+constexpr double kCmykTolerance = 3;
+
 TEST_F(DownloadedPictureTest, APictureIsShrunkIntoItsBoundInItsOwnFormatAndOneThatFitsIsKeptAsItCame) {
     const struct {
         int width;
@@ -195,20 +351,52 @@ TEST_F(DownloadedPictureTest, EveryWholeJpegIsAPictureOfItsOwnSizeDecodedAsBefor
         EXPECT_TRUE(Bitmap::fitInto(jpeg, 400, 300) == jpeg) << name;
         EXPECT_EQ(Bitmap::claimedSize(Bitmap::fitInto(jpeg, 120, 120).value_or("")), (engine::Size{120, 90})) << name;
 
-        // Pixel for pixel as SDL_image decoded it, which was the loader before; every one of these is opaque.
         ASSERT_TRUE(engine::Files::writeAtomically(path, jpeg));
         const auto loaded = Bitmap::load(path);
         ASSERT_TRUE(loaded) << name;
-        const engine::SdlHandle<SDL_Surface> decoded(IMG_Load(path.c_str()));
-        const engine::SdlHandle<SDL_Surface> before(
-            decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-        ASSERT_TRUE(before) << name;
-        int differing = 0;
-        for (int row = 0; row < before->h; ++row) {
-            const auto* pixels = static_cast<const engine::Pixel*>(before->pixels) + row * before->pitch / 4;
-            for (int column = 0; column < before->w; ++column) differing += loaded->at(column, row) != pixels[column];
+        if (isCmyk(name)) {
+            // SDL_image made K its alpha, and left the colours inverted.
+            EXPECT_TRUE(isOpaque(*loaded)) << name;
+            EXPECT_LE(meanDifference(*loaded, drawnBands(400, 300)), kCmykTolerance) << name;
+            continue;
         }
-        EXPECT_EQ(differing, 0) << name;
+        // Pixel for pixel as SDL_image decoded it; every one of these is opaque.
+        const auto before = decodedBefore(path);
+        ASSERT_TRUE(before) << name;
+        EXPECT_EQ(countDiffering(*loaded, *before), 0) << name;
+    }
+}
+
+TEST_F(DownloadedPictureTest, ACmykJpegIsOpaqueInTheColoursThatImageMagickGivesItAndSoIsItsShrunkCopy) {
+    const std::string path = folder.getPath() + "cmyk.jpg";
+    const std::string converted = folder.getPath() + "converted.png";
+    std::vector<std::pair<std::string, std::string>> jpegs = {{"ImageMagick's", ""}};
+    for (const JpegCoding& coding : kJpegCodings) {
+        if (coding.colours == JCS_CMYK && coding.hasAdobeMarker) {
+            jpegs.emplace_back(coding.name, encodeJpeg(coding, 400, 300));
+        }
+    }
+    ASSERT_TRUE(convert("-seed 7 -size 400x300 plasma: -colorspace CMYK -quality 90 '" + path + "'"));
+    jpegs[0].second = engine::Files::read(path).value_or("");
+    for (const auto& [name, jpeg] : jpegs) {
+        ASSERT_TRUE(engine::Files::writeAtomically(path, jpeg)) << name;
+        ASSERT_TRUE(convert(fmt::format("'{}' -colorspace sRGB -depth 8 'PNG24:{}'", path, converted))) << name;
+        const auto expected = Bitmap::load(converted);
+        const auto loaded = Bitmap::load(path);
+        ASSERT_TRUE(expected && loaded) << name;
+        EXPECT_TRUE(isOpaque(*loaded)) << name;
+        EXPECT_LE(meanDifference(*loaded, *expected), kCmykTolerance) << name;
+
+        // Kept in the format it came in, which now holds RGB.
+        ASSERT_TRUE(engine::Files::writeAtomically(path, Bitmap::fitInto(jpeg, 120, 120).value_or(""))) << name;
+        const auto shrunk = Bitmap::load(path);
+        ASSERT_TRUE(shrunk) << name;
+        EXPECT_TRUE(isOpaque(*shrunk)) << name;
+        const auto keptColour = meanColour(*shrunk);
+        const auto expectedColour = meanColour(*expected);
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(keptColour[channel], expectedColour[channel], kCmykTolerance) << name << ", " << channel;
+        }
     }
 }
 
@@ -277,6 +465,111 @@ TEST_F(DownloadedPictureTest, NoneBeyondTheBoundIsDecodedHoweverItIsDisguised) {
     ASSERT_TRUE(engine::Files::writeAtomically(path, disguised));
     EXPECT_FALSE(Bitmap::load(path));
     EXPECT_TRUE(tookErrorAbout("ad.png"));
+}
+
+TEST_F(DownloadedPictureTest, EveryWholePngIsAPictureDecodedAsBefore) {
+    const std::string path = folder.getPath() + "whole.png";
+    for (const PngKind& kind : kPngKinds) {
+        const std::string png = writePng(kind, path);
+        ASSERT_GT(png.size(), 33u) << kind.name;
+        // The kind that it says it is, with chunks before its image data.
+        EXPECT_EQ(png[24], kind.depth) << kind.name;
+        EXPECT_EQ(png[25], kind.colourType) << kind.name;
+        EXPECT_EQ(png[28], kind.isInterlaced ? 1 : 0) << kind.name;
+        EXPECT_GT(imageDataOf(png), 33u) << kind.name;
+        EXPECT_EQ(png.find("IDAT") != png.rfind("IDAT"), kind.hasSeveralImageChunks) << kind.name;
+
+        EXPECT_TRUE(Bitmap::isPicture(png)) << kind.name;
+        EXPECT_TRUE(Bitmap::fitInto(png, 96, 64) == png) << kind.name;
+        EXPECT_EQ(Bitmap::claimedSize(Bitmap::fitInto(png, 48, 48).value_or("")), (engine::Size{48, 32})) << kind.name;
+        const auto loaded = Bitmap::load(path);
+        ASSERT_TRUE(loaded) << kind.name;
+        const auto before = decodedBefore(path);
+        ASSERT_TRUE(before) << kind.name;
+        EXPECT_EQ(countDiffering(*loaded, *before), 0) << kind.name;
+    }
+}
+
+TEST_F(DownloadedPictureTest, APngThatEndsInsideAChunkBeforeItsImageIsNoPictureAtOnce) {
+    // libpng read such a chunk again and again, warning each time, and never came back.
+    constexpr auto kBound = std::chrono::seconds(5);
+    const std::string path = folder.getPath() + "cut.png";
+    std::vector<std::pair<std::string, std::string>> pngs;
+    for (const PngKind& kind : kPngKinds) pngs.emplace_back(kind.name, writePng(kind, path));
+    const std::string noted = withChunkBeforeImage(makePicture(40, 30), "tEXt", "Comment\0made for the test"s);
+    pngs.emplace_back("with notes before its image data", noted);
+
+    for (const auto& [name, png] : pngs) {
+        // Every cut from the signature on, but for those after the image data, which is whole there.
+        const std::size_t imageData = imageDataOf(png);
+        const std::size_t imageEnd = imageDataEndOf(png);
+        const auto start = std::chrono::steady_clock::now();
+        for (std::size_t length = 8; length < imageEnd; length += length < imageData + 8 ? 1 : 61) {
+            const std::string cut = png.substr(0, length);
+            EXPECT_FALSE(Bitmap::isPicture(cut)) << name << ", " << length;
+            if (length < imageData + 8) {
+                EXPECT_FALSE(Bitmap::fitInto(cut, 48, 48)) << name << ", " << length;
+            }
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kBound) << name;
+        EXPECT_TRUE(Bitmap::isPicture(png.substr(0, imageEnd))) << name;
+    }
+
+    // As ImageMagick wrote one, cut inside its chromaticities; one cut 8 bytes into its notes; and a chunk before the
+    // image data whose length runs past the end of the file, which is otherwise whole.
+    ASSERT_TRUE(convert("-size 64x48 gradient:red-blue '" + path + "'"));
+    const std::string magick = engine::Files::read(path).value_or("");
+    ASSERT_EQ(magick.find("cHRM"), 53u);
+    std::string overlong = noted;
+    overlong.replace(33, 4, "\x00\x10\x00\x00"s);
+    const std::pair<std::string, std::string> cuts[] = {
+        {"ImageMagick's, cut inside its chromaticities", magick.substr(0, 73)},
+        {"cut 8 bytes into its notes", noted.substr(0, 41)},
+        {"a chunk that runs past the end", overlong},
+    };
+    for (const auto& [name, png] : cuts) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(Bitmap::isPicture(png)) << name;
+        EXPECT_FALSE(Bitmap::fitInto(png, 120, 120)) << name;
+        ASSERT_TRUE(engine::Files::writeAtomically(path, png));
+        EXPECT_FALSE(Bitmap::load(path)) << name;
+        EXPECT_TRUE(tookErrorAbout(path)) << name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kBound) << name;
+    }
+}
+
+TEST_F(DownloadedPictureTest, AJpegOfMoreScansThanEncodersWriteIsNoPictureWithinSeconds) {
+    // Each call cost 30 seconds for the first and 2.4 for the second, and took the third, whose scans are each of
+    // three components, for a picture after some 3. Under load, a refusal may cost twice what it does alone.
+    constexpr auto kBound = std::chrono::seconds(8);
+    const std::string path = folder.getPath() + "scans.jpg";
+    const std::pair<std::string, std::string> jpegs[] = {
+        {"10,000 scans, arithmetic", makeJpeg({.scans = 10'000, .isArithmetic = true})},
+        {"1,000 scans", makeJpeg({.scans = 1'000})},
+        {"100 scans of three components, arithmetic", makeJpeg({.scans = 100, .isArithmetic = true, .isColour = true})},
+    };
+    for (const auto& [name, bytes] : jpegs) {
+        const std::string& jpeg = bytes;  // which a lambda may take
+        EXPECT_EQ(Bitmap::claimedSize(jpeg), (engine::Size{4096, 4096})) << name;
+        ASSERT_TRUE(engine::Files::writeAtomically(path, jpeg));
+        const std::pair<std::string, std::function<bool()>> calls[] = {
+            {"isPicture", [&] { return Bitmap::isPicture(jpeg); }},
+            {"fitInto", [&] { return Bitmap::fitInto(jpeg, 120, 120).has_value(); }},
+            {"load", [&] { return Bitmap::load(path).has_value(); }},
+        };
+        for (const auto& [call, isPicture] : calls) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_FALSE(isPicture()) << name << ", " << call;
+            EXPECT_LT(std::chrono::steady_clock::now() - start, kBound) << name << ", " << call;
+        }
+        EXPECT_TRUE(tookErrorAbout("more scans")) << name;
+    }
+    // Far more than encoders write, and still within the limit.
+    for (const bool isArithmetic : {false, true}) {
+        EXPECT_TRUE(Bitmap::isPicture(makeJpeg({.scans = 240, .isArithmetic = isArithmetic, .side = 256})));
+        EXPECT_TRUE(
+            Bitmap::isPicture(makeJpeg({.scans = 80, .isArithmetic = isArithmetic, .isColour = true, .side = 256})));
+    }
 }
 
 }  // namespace

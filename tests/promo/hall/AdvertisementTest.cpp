@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <iterator>
@@ -356,6 +357,79 @@ TEST_F(AdvertisementTest, AJpegCutShortIsNotKeptAndIsAskedForAgainAtTheNextStart
         EXPECT_EQ(keptSize(name), (engine::Size{120, 90})) << name;
     }
     EXPECT_THAT(warnings.take(), IsEmpty());
+}
+
+TEST_F(AdvertisementTest, ADamagedOrCostlyPictureIsRefusedInMomentsAndHoldsUpNoneBehindIt) {
+    switchOff({"nq_dialog_ad"});
+    const std::string noted = withChunkBeforeImage(makePicture(400, 300), "tEXt", "Comment\0made for the hall"s);
+    std::string overlong = noted;
+    overlong.replace(33, 4, "\x00\x10\x00\x00"s);
+    // Each PNG held its check up for good, and the JPEGs for 30 s and 2.4 s.
+    const std::map<std::string, std::string> refused = {
+        {"cut.png", noted.substr(0, 41)},  // 8 bytes into its notes
+        {"overlong.png", overlong},        // whose notes run past its end
+        {"arithmetic.jpg", makeJpeg({.scans = 10'000, .isArithmetic = true})},
+        {"huffman.jpg", makeJpeg({.scans = 1'000})},
+    };
+    edit("cup.png", "cut.png");
+    edit("cup_down.png", "overlong.png");
+    edit("club.png", "arithmetic.jpg");
+    edit("club_down.png", "huffman.jpg");
+    for (const auto& [name, bytes] : refused) server.serve("/ads/" + name, {.body = bytes});
+    // Held until the others are answered, so that it is checked behind them.
+    servePicture("club_poster.png", true);
+
+    Warnings warnings;
+    launch();
+    awaitDocument();
+    ASSERT_TRUE(liveUntil([&] {
+        return std::ranges::all_of(refused,
+                                   [&](const auto& file) { return server.countRequests("/ads/" + file.first); });
+    }));
+    const auto released = std::chrono::steady_clock::now();
+    servePicture("club_poster.png");
+    std::vector<std::string> notKept;
+    notKept.reserve(refused.size());
+    for (const auto& [name, bytes] : refused) {
+        notKept.push_back(origin + "/ads/" + name + " is no picture, and is not kept");
+    }
+    EXPECT_THAT(awaitWarnings(warnings, refused.size()), testing::UnorderedElementsAreArray(notKept));
+    awaitPictures({"club_poster.png", "cup_poster.png"});
+    EXPECT_LT(std::chrono::steady_clock::now() - released, std::chrono::seconds(8));  // two checks, and its own
+    for (const auto& [name, bytes] : refused) EXPECT_FALSE(Files::isFile(picture(name))) << name;
+
+    // Two kept as they came, as an older version kept them, the JPEG no larger than a poster, as a larger one is
+    // fetched again unread: each goes at once at the next start, and is asked for again.
+    ASSERT_TRUE(Files::writeAtomically(picture("cut.png"), refused.at("cut.png")));
+    ASSERT_TRUE(Files::writeAtomically(picture("arithmetic.jpg"),
+                                       makeJpeg({.scans = 10'000, .isArithmetic = true, .side = 1024})));
+    for (const auto& [name, bytes] : refused) {
+        const auto format = name.ends_with(".png") ? engine::PictureFormat::Png : engine::PictureFormat::Jpeg;
+        server.serve("/ads/" + name, {.body = makePicture(400, 300, format)});
+    }
+    const auto started = std::chrono::steady_clock::now();
+    launch();
+    awaitDocument();
+    EXPECT_THAT(warnings.take(), UnorderedElementsAre(picture("cut.png") + " is no picture, and is removed",
+                                                      picture("arithmetic.jpg") + " is no picture, and is removed"));
+    for (const auto& [name, bytes] : refused) awaitPictures({name});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    for (const auto& [name, bytes] : refused) EXPECT_EQ(keptSize(name), (engine::Size{120, 90})) << name;
+    EXPECT_THAT(warnings.take(), IsEmpty());
+}
+
+TEST_F(AdvertisementTest, ClosingWhileACostlyPictureIsCheckedEndsWithinSeconds) {
+    switchOff({"nq_dialog_ad", "nq_insterstitial_ad"});
+    edit("club.png", "scans.jpg");
+    server.serve("/ads/scans.jpg", {.body = makeJpeg({.scans = 10'000, .isArithmetic = true})});
+    const Warnings warnings;  // of the refusal, if it comes in time
+    launch();
+    awaitDocument();
+    ASSERT_TRUE(liveUntil([&] { return server.countRequests("/ads/scans.jpg") == 1; }));
+    live(0.2);  // the answer is in, and being checked
+    const auto closing = std::chrono::steady_clock::now();
+    stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(3));
 }
 
 TEST_F(AdvertisementTest, EachPictureThatIsNotKeptSaysWhyInOneWarning) {
