@@ -23,6 +23,7 @@ namespace {
 constexpr std::uint32_t kPngStart = 0x89504E47;
 constexpr std::uint32_t kPngHeader = 0x49484452;     // "IHDR"
 constexpr std::uint32_t kPngImageData = 0x49444154;  // "IDAT"
+constexpr std::uint32_t kPngEnd = 0x49454E44;        // "IEND"
 constexpr std::uint32_t kJpegStart = 0xFFD8;
 /// Encoders write about ten scans, and in a file of the largest size each costs some milliseconds for every component
 /// in it, however few bytes it holds: one of thousands would hold up every picture behind it for minutes. A scan
@@ -62,14 +63,21 @@ std::optional<Extent> claimedExtent(SDL_RWops* file) {
     return std::nullopt;
 }
 
-/// Fed a file that ends inside a chunk before the image data, libpng reads that chunk again and again for good, so
-/// such a file is told here. From the image data on, it tells a file cut short itself.
-bool hasWholeChunksBeforeImage(SDL_RWops* file) {
+/// Fed a file that ends inside a chunk, libpng may read that chunk again and again for good, or go on reading for as
+/// long as its length claims, so such a file is told here: every chunk up to the end marker must be whole, and the
+/// image data there. Where a file ends between chunks, libpng tells whether its image is whole.
+bool hasWholeChunks(SDL_RWops* file) {
     const Sint64 size = SDL_RWsize(file);
-    for (Sint64 chunk = 8; chunk + 8 <= size; chunk += 12 + Sint64{numberAt(file, chunk, 4)}) {
-        if (numberAt(file, chunk + 4, 4) == kPngImageData) return true;
+    bool hasImageData = false;
+    for (Sint64 chunk = 8; chunk < size;) {
+        const Sint64 end = chunk + 12 + Sint64{numberAt(file, chunk, 4)};
+        if (end > size) return false;
+        const std::uint32_t type = numberAt(file, chunk + 4, 4);
+        if (type == kPngEnd) break;
+        hasImageData = hasImageData || type == kPngImageData;
+        chunk = end;
     }
-    return false;
+    return hasImageData;
 }
 
 using File = std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)>;
@@ -219,8 +227,8 @@ SdlHandle<SDL_Surface> decode(std::string_view bytes) {
     // Only as the format whose size was checked: left to guess, SDL_image might take the same bytes for another.
     SdlHandle<SDL_Surface> surface;
     if (numberAt(file.get(), 0, 4) == kPngStart) {
-        if (!hasWholeChunksBeforeImage(file.get())) {
-            SDL_SetError("its data ends inside a chunk before the image");
+        if (!hasWholeChunks(file.get())) {
+            SDL_SetError("its data ends inside a chunk");
             return nullptr;
         }
         SDL_RWseek(file.get(), 0, RW_SEEK_SET);

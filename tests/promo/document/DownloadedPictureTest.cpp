@@ -490,7 +490,7 @@ TEST_F(DownloadedPictureTest, EveryWholePngIsAPictureDecodedAsBefore) {
     }
 }
 
-TEST_F(DownloadedPictureTest, APngThatEndsInsideAChunkBeforeItsImageIsNoPictureAtOnce) {
+TEST_F(DownloadedPictureTest, APngThatEndsInsideAChunkIsNoPictureAtOnce) {
     // libpng read such a chunk again and again, warning each time, and never came back.
     constexpr auto kBound = std::chrono::seconds(5);
     const std::string path = folder.getPath() + "cut.png";
@@ -511,6 +511,11 @@ TEST_F(DownloadedPictureTest, APngThatEndsInsideAChunkBeforeItsImageIsNoPictureA
                 EXPECT_FALSE(Bitmap::fitInto(cut, 48, 48)) << name << ", " << length;
             }
         }
+        // Cut halfway into its image data, whose first chunk claims 2 GB: libpng read on for as long as that claimed,
+        // a second for each 50 MB.
+        std::string overlong = png.substr(0, (imageData + imageEnd) / 2);
+        overlong.replace(imageData, 4, "\x7F\xFF\xFF\xFF"s);
+        EXPECT_FALSE(Bitmap::isPicture(overlong)) << name << ", whose image data claims 2 GB";
         EXPECT_LT(std::chrono::steady_clock::now() - start, kBound) << name;
         EXPECT_TRUE(Bitmap::isPicture(png.substr(0, imageEnd))) << name;
     }
