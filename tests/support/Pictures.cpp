@@ -1,5 +1,6 @@
 #include "support/Pictures.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/TemporaryFolder.h"
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -41,6 +44,61 @@ std::string makePicture(int width, int height, engine::PictureFormat format) {
     const engine::TemporaryFolder folder;
     const std::string path = folder.getPath() + "picture";
     return bitmap.save(path, format) ? engine::Files::read(path).value_or("") : "";
+}
+
+std::string encodeJpeg(const JpegCoding& coding, int width, int height) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = coding.colours == JCS_GRAYSCALE ? 1 : coding.colours == JCS_CMYK ? 4 : 3;
+    info.in_color_space = coding.colours;
+    jpeg_set_defaults(&info);
+    if (coding.isYcck) jpeg_set_colorspace(&info, JCS_YCCK);
+    info.write_Adobe_marker = info.write_Adobe_marker && coding.hasAdobeMarker;
+    jpeg_set_quality(&info, 90, TRUE);
+    if (coding.isProgressive) jpeg_simple_progression(&info);
+    info.arith_code = coding.isArithmetic ? TRUE : FALSE;
+    info.restart_interval = coding.restartInterval;
+    for (int i = 0; !coding.isSubsampled && i < info.num_components; ++i) {
+        info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
+    }
+    jpeg_start_compress(&info, TRUE);
+    if (coding.hasOrientation) {
+        // A little-endian TIFF header and one entry: orientation (0x112), a short, 6.
+        const std::string exif = "Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0"s;
+        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.data()), exif.size());
+    }
+    for (int marker = JPEG_APP0 + 2; coding.comments > 0 && marker <= JPEG_APP0 + 15; ++marker) {
+        jpeg_write_marker(&info, marker, reinterpret_cast<const JOCTET*>("maker"), 5);
+    }
+    for (int i = 0; i < coding.comments; ++i) {
+        jpeg_write_marker(&info, JPEG_COM, reinterpret_cast<const JOCTET*>("x"), 1);
+    }
+    const bool isInk = coding.colours == JCS_CMYK && !coding.hasAdobeMarker;
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * info.input_components, isInk ? 0 : 255);
+    while (info.next_scanline < info.image_height) {
+        for (int column = 0; column < width; ++column) {
+            const int band = column * 4 / width * 64;
+            const int channels[] = {band, 255 - band, 96};
+            for (int channel = 0; channel < std::min(info.input_components, 3); ++channel) {
+                const int value = isInk ? 255 - channels[channel] : channels[channel];
+                row[column * info.input_components + channel] = static_cast<JSAMPLE>(value);
+            }
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string jpeg(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return jpeg;
 }
 
 std::string withChunkBeforeImage(const std::string& png, std::string_view type, std::string_view data) {

@@ -1,14 +1,38 @@
 // Pictures to serve, keep or decode.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
+
+// After <cstdio>, which it needs.
+#include <jpeglib.h>
 
 #include "engine/graphics/Bitmap.h"
 
 /// The bytes of an opaque picture of bands of grey, which every format keeps, so that a shrunk picture can be told
 /// from a cut one.
 std::string makePicture(int width, int height, engine::PictureFormat format = engine::PictureFormat::Png);
+
+/// The ways in which a JPEG may be coded, as cameras, editors and servers write them.
+struct JpegCoding {
+    const char* name;
+    bool isProgressive = false;
+    bool isArithmetic = false;
+    unsigned restartInterval = 0;  // in blocks; none without
+    J_COLOR_SPACE colours = JCS_RGB;
+    bool isSubsampled = true;  // 4:2:0, or else 4:4:4
+    int comments = 0;
+    bool hasOrientation = false;  // EXIF's, which turns it a quarter
+    /// Of CMYK: as YCCK, or else as it is; with Adobe's marker and inverted values, or else neither.
+    bool isYcck = false;
+    bool hasAdobeMarker = true;
+};
+
+/// Bands across it, as `makePicture` draws, but each channel of its own: rising, falling and fixed. CMYK is kept as
+/// Adobe's programs keep it, inverted, so that 255 is no ink, or where it has no marker of theirs, as ink; black is
+/// left alone, so that the colours are those of RGB.
+std::string encodeJpeg(const JpegCoding& coding, int width, int height);
 
 /// A PNG with a chunk of `type` and `data` before its image data, as editors write their notes and colour settings.
 std::string withChunkBeforeImage(const std::string& png, std::string_view type, std::string_view data);

@@ -10,16 +10,8 @@ XDG_DATA_HOME=$work SDL_AUDIODRIVER=dummy LANGUAGE=en KORVELLO_DEBUG=1 "$1" 2>"$
 program=$!
 trap 'kill -9 $program 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# eventually WHAT COMMAND...
-eventually() {
-    for _ in $(seq 300); do
-        "${@:2}" && return
-        sleep 0.1
-    done
-    echo "never happened: $1"
-    cat "$work/log"
-    exit 1
-}
+source "$(dirname "$0")/../../support/eventually.sh"
+logs=("$work/log")
 has_window() { window=$(xdotool search --onlyvisible --name '^Korvello$'); }
 grid() { import -window "$window" -crop 300x440+40+115 +repage -format '%#' info:; }
 grid_is() { [[ $(grid) == "$1" ]]; }

@@ -11,16 +11,8 @@ first=$!
 second=
 trap 'kill -9 $first $second 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# eventually WHAT COMMAND...
-eventually() {
-    for _ in $(seq 300); do
-        "${@:2}" && return
-        sleep 0.1
-    done
-    echo "never happened: $1"
-    cat "$work"/*.log
-    exit 1
-}
+source "$(dirname "$0")/../../support/eventually.sh"
+logs=("$work/first.log" "$work/second.log")
 has_window() { window=$(xdotool search --onlyvisible --name '^Korvello$'); }
 is_walnut() { [[ $(import -window "$window" -format "%[fx:p{$1}.r>p{$1}.g+0.1]" info:) == 1 ]]; }
 hall_is_shown() { is_walnut 10,10; }

@@ -11,14 +11,8 @@
 #include <string>
 #include <vector>
 
-// After <cstdio>, which it needs.
-#include <jpeglib.h>
-
 #include "engine/graphics/Bitmap.h"
-#include "engine/io/Files.h"
-#include "engine/io/TemporaryFolder.h"
-
-using namespace std::string_literals;
+#include "support/Pictures.h"
 
 namespace {
 
@@ -32,88 +26,31 @@ int channelAt(int channel, int column, int width) {
     return channels[channel % 3];
 }
 
+/// A JPEG of each coding that the tests decode, at a size of its own.
 struct JpegKind {
-    const char* name;
-    bool isProgressive = false;
-    bool isArithmetic = false;
-    unsigned restartInterval = 0;  // in blocks; none without
-    J_COLOR_SPACE colours = JCS_RGB;
-    J_COLOR_SPACE coded = JCS_UNKNOWN;  // as libjpeg chooses for `colours`, unless set
-    bool isSubsampled = true;           // 4:2:0, or else 4:4:4
-    bool hasMarkers = false;            // comments and application markers
-    bool hasOrientation = false;        // EXIF's
+    JpegCoding coding;
     int width = kWidth;
     int height = kHeight;
 };
 
 constexpr JpegKind kJpegKinds[] = {
-    {.name = "baseline"},
-    {.name = "restart markers", .restartInterval = 3},
-    {.name = "progressive", .isProgressive = true},
-    {.name = "progressive with restart markers", .isProgressive = true, .restartInterval = 2},
-    {.name = "arithmetic", .isArithmetic = true},
-    {.name = "progressive arithmetic", .isProgressive = true, .isArithmetic = true},
-    {.name = "progressive grey", .isProgressive = true, .colours = JCS_GRAYSCALE},
-    {.name = "comments and markers", .hasMarkers = true},
-    {.name = "EXIF orientation", .hasOrientation = true},
-    {.name = "CMYK", .colours = JCS_CMYK},
-    {.name = "YCCK", .colours = JCS_CMYK, .coded = JCS_YCCK},
-    {.name = "progressive CMYK", .isProgressive = true, .colours = JCS_CMYK},
-    {.name = "grey", .colours = JCS_GRAYSCALE},
-    {.name = "4-4-4", .isSubsampled = false},
-    {.name = "7 by 5", .width = 7, .height = 5},
-    {.name = "1 by 1 progressive", .isProgressive = true, .width = 1, .height = 1},
+    {{.name = "baseline"}},
+    {{.name = "restart markers", .restartInterval = 3}},
+    {{.name = "progressive", .isProgressive = true}},
+    {{.name = "progressive with restart markers", .isProgressive = true, .restartInterval = 2}},
+    {{.name = "arithmetic", .isArithmetic = true}},
+    {{.name = "progressive arithmetic", .isProgressive = true, .isArithmetic = true}},
+    {{.name = "progressive grey", .isProgressive = true, .colours = JCS_GRAYSCALE}},
+    {{.name = "comments and markers", .comments = 2}},
+    {{.name = "EXIF orientation", .hasOrientation = true}},
+    {{.name = "CMYK", .colours = JCS_CMYK}},
+    {{.name = "YCCK", .colours = JCS_CMYK, .isYcck = true}},
+    {{.name = "progressive CMYK", .isProgressive = true, .colours = JCS_CMYK}},
+    {{.name = "grey", .colours = JCS_GRAYSCALE}},
+    {{.name = "4-4-4", .isSubsampled = false}},
+    {{.name = "7 by 5"}, 7, 5},
+    {{.name = "1 by 1 progressive", .isProgressive = true}, 1, 1},
 };
-
-/// CMYK is kept as Adobe's programs keep it, inverted, so that 255 is no ink; black is left alone.
-std::string encodeJpeg(const JpegKind& kind) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &bytes, &size);
-    info.image_width = kind.width;
-    info.image_height = kind.height;
-    info.input_components = kind.colours == JCS_GRAYSCALE ? 1 : kind.colours == JCS_CMYK ? 4 : 3;
-    info.in_color_space = kind.colours;
-    jpeg_set_defaults(&info);
-    if (kind.coded != JCS_UNKNOWN) jpeg_set_colorspace(&info, kind.coded);
-    jpeg_set_quality(&info, 90, TRUE);
-    if (kind.isProgressive) jpeg_simple_progression(&info);
-    info.arith_code = kind.isArithmetic ? TRUE : FALSE;
-    info.restart_interval = kind.restartInterval;
-    for (int i = 0; !kind.isSubsampled && i < info.num_components; ++i) {
-        info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
-    }
-    jpeg_start_compress(&info, TRUE);
-    if (kind.hasOrientation) {
-        // A little-endian TIFF header and one entry: orientation (0x112), a short, 6.
-        const std::string exif = "Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0"s;
-        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.data()), exif.size());
-    }
-    for (int marker = JPEG_APP0 + 2; kind.hasMarkers && marker <= JPEG_APP0 + 15; marker += 13) {
-        jpeg_write_marker(&info, marker, reinterpret_cast<const JOCTET*>("maker"), 5);
-        jpeg_write_marker(&info, JPEG_COM, reinterpret_cast<const JOCTET*>("x"), 1);
-    }
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(kind.width) * info.input_components, 255);
-    while (info.next_scanline < info.image_height) {
-        for (int column = 0; column < kind.width; ++column) {
-            for (int channel = 0; channel < std::min(info.input_components, 3); ++channel) {
-                row[column * info.input_components + channel] =
-                    static_cast<JSAMPLE>(channelAt(channel, column, kind.width));
-            }
-        }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::string jpeg(reinterpret_cast<const char*>(bytes), size);
-    std::free(bytes);
-    return jpeg;
-}
 
 struct PngKind {
     const char* name;
@@ -236,20 +173,6 @@ std::string encodePng(const PngKind& kind) {
     return bytes;
 }
 
-/// As the tests' own pictures are written: opaque bands of grey, through the engine's encoders.
-std::string savedByTheEngine(engine::PictureFormat format) {
-    engine::Bitmap bitmap(kWidth, kHeight);
-    for (int row = 0; row < kHeight; ++row) {
-        for (int column = 0; column < kWidth; ++column) {
-            const auto grey = static_cast<std::uint8_t>(bandAt(column, kWidth) * 64);
-            bitmap.at(column, row) = {grey, grey, grey, 255};
-        }
-    }
-    const engine::TemporaryFolder folder;
-    const std::string path = folder.getPath() + "picture";
-    return bitmap.save(path, format) ? engine::Files::read(path).value_or("") : "";
-}
-
 void write(const std::filesystem::path& folder, std::string name, const std::string& bytes) {
     std::ranges::replace(name, ' ', '-');
     std::ofstream file(folder / name, std::ios::binary | std::ios::trunc);
@@ -269,9 +192,12 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    for (const JpegKind& kind : kJpegKinds) write(folder, "seed " + std::string(kind.name) + ".jpg", encodeJpeg(kind));
+    for (const auto& [coding, width, height] : kJpegKinds) {
+        write(folder, "seed " + std::string(coding.name) + ".jpg", encodeJpeg(coding, width, height));
+    }
     for (const PngKind& kind : kPngKinds) write(folder, "seed " + std::string(kind.name) + ".png", encodePng(kind));
-    write(folder, "seed saved by the engine.png", savedByTheEngine(engine::PictureFormat::Png));
-    write(folder, "seed saved by the engine.jpg", savedByTheEngine(engine::PictureFormat::Jpeg));
+    // As the tests' own pictures are written: opaque bands of grey, through the engine's encoders.
+    write(folder, "seed saved by the engine.png", makePicture(kWidth, kHeight, engine::PictureFormat::Png));
+    write(folder, "seed saved by the engine.jpg", makePicture(kWidth, kHeight, engine::PictureFormat::Jpeg));
     return EXIT_SUCCESS;
 }
