@@ -31,6 +31,35 @@ std::uint32_t crc(std::string_view bytes) {
     return ~sum;
 }
 
+/// libjpeg's compressor, writing into memory, and freed with what it wrote however the writing ends.
+class JpegWriter {
+public:
+    JpegWriter() {
+        info.err = jpeg_std_error(&errors_);
+        jpeg_create_compress(&info);
+        jpeg_mem_dest(&info, &bytes_, &size_);
+    }
+    JpegWriter(const JpegWriter&) = delete;
+    JpegWriter& operator=(const JpegWriter&) = delete;
+    ~JpegWriter() {
+        jpeg_destroy_compress(&info);
+        std::free(bytes_);
+    }
+
+    /// Once every row is written.
+    std::string finish() {
+        jpeg_finish_compress(&info);
+        return {reinterpret_cast<const char*>(bytes_), size_};
+    }
+
+    jpeg_compress_struct info{};
+
+private:
+    jpeg_error_mgr errors_{};
+    unsigned char* bytes_ = nullptr;
+    unsigned long size_ = 0;
+};
+
 }  // namespace
 
 std::string makePicture(int width, int height, engine::PictureFormat format) {
@@ -46,14 +75,15 @@ std::string makePicture(int width, int height, engine::PictureFormat format) {
     return bitmap.save(path, format) ? engine::Files::read(path).value_or("") : "";
 }
 
+int bandChannel(int channel, int column, int width) {
+    const int band = column * 4 / width * 64;
+    const int channels[] = {band, 255 - band, 96};
+    return channels[channel];
+}
+
 std::string encodeJpeg(const JpegCoding& coding, int width, int height) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &bytes, &size);
+    JpegWriter writer;
+    jpeg_compress_struct& info = writer.info;
     info.image_width = width;
     info.image_height = height;
     info.input_components = coding.colours == JCS_GRAYSCALE ? 1 : coding.colours == JCS_CMYK ? 4 : 3;
@@ -84,21 +114,15 @@ std::string encodeJpeg(const JpegCoding& coding, int width, int height) {
     std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * info.input_components, isInk ? 0 : 255);
     while (info.next_scanline < info.image_height) {
         for (int column = 0; column < width; ++column) {
-            const int band = column * 4 / width * 64;
-            const int channels[] = {band, 255 - band, 96};
             for (int channel = 0; channel < std::min(info.input_components, 3); ++channel) {
-                const int value = isInk ? 255 - channels[channel] : channels[channel];
-                row[column * info.input_components + channel] = static_cast<JSAMPLE>(value);
+                const int value = bandChannel(channel, column, width);
+                row[column * info.input_components + channel] = static_cast<JSAMPLE>(isInk ? 255 - value : value);
             }
         }
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::string jpeg(reinterpret_cast<const char*>(bytes), size);
-    std::free(bytes);
-    return jpeg;
+    return writer.finish();
 }
 
 std::string withChunkBeforeImage(const std::string& png, std::string_view type, std::string_view data) {
@@ -109,13 +133,8 @@ std::string withChunkBeforeImage(const std::string& png, std::string_view type, 
 }
 
 std::string makeJpeg(const ManyScanJpeg& jpeg) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &bytes, &size);
+    JpegWriter writer;
+    jpeg_compress_struct& info = writer.info;
     info.image_width = info.image_height = jpeg.side;
     info.input_components = jpeg.isColour ? 3 : 1;
     info.in_color_space = jpeg.isColour ? JCS_RGB : JCS_GRAYSCALE;
@@ -129,10 +148,7 @@ std::string makeJpeg(const ManyScanJpeg& jpeg) {
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    const std::string whole(reinterpret_cast<const char*>(bytes), size);
-    std::free(bytes);
+    const std::string whole = writer.finish();
 
     // The scan with its coded data, which ends at the next marker: 0xFF followed by neither a stuffed 0 nor a restart.
     std::size_t scan = whole.find("\xFF\xDA");

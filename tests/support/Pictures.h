@@ -29,6 +29,9 @@ struct JpegCoding {
     bool hasAdobeMarker = true;
 };
 
+/// One channel of RGB (0 to 2) of the bands that `encodeJpeg` draws, in a column of a picture `width` wide.
+int bandChannel(int channel, int column, int width);
+
 /// Bands across it, as `makePicture` draws, but each channel of its own: rising, falling and fixed. CMYK is kept as
 /// Adobe's programs keep it, inverted, so that 255 is no ink, or where it has no marker of theirs, as ink; black is
 /// left alone, so that the colours are those of RGB.

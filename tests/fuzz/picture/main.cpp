@@ -19,13 +19,6 @@ namespace {
 constexpr int kWidth = 48;
 constexpr int kHeight = 32;
 
-/// Bands across the picture, each channel of its own: rising, falling and fixed, as the tests draw them.
-int channelAt(int channel, int column, int width) {
-    const int band = column * 4 / width * 64;
-    const int channels[] = {band, 255 - band, 96};
-    return channels[channel % 3];
-}
-
 /// A JPEG of each coding that the tests decode, at a size of its own.
 struct JpegKind {
     JpegCoding coding;
@@ -114,7 +107,7 @@ std::vector<png_byte> pngRow(const PngKind& kind, int row) {
                 add(alpha);
                 break;
             default:
-                for (int channel = 0; channel < 3; ++channel) add(channelAt(channel, column, kind.width));
+                for (int channel = 0; channel < 3; ++channel) add(bandChannel(channel, column, kind.width));
                 if (kind.colourType == PNG_COLOR_TYPE_RGBA) add(alpha);
         }
     }

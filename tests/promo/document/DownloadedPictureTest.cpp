@@ -221,8 +221,10 @@ Bitmap drawnBands(int width, int height) {
     Bitmap bitmap(width, height);
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
-            const auto band = static_cast<std::uint8_t>(column * 4 / width * 64);
-            bitmap.at(column, row) = {band, static_cast<std::uint8_t>(255 - band), 96, 255};
+            const auto channel = [&](int index) {
+                return static_cast<std::uint8_t>(bandChannel(index, column, width));
+            };
+            bitmap.at(column, row) = {channel(0), channel(1), channel(2), 255};
         }
     }
     return bitmap;
