@@ -66,7 +66,7 @@ std::string makePicture(int width, int height, engine::PictureFormat format) {
     engine::Bitmap bitmap(width, height);
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
-            const auto grey = static_cast<std::uint8_t>(column * 4 / width * 64);
+            const auto grey = static_cast<std::uint8_t>(bandAt(column, width) * 64);
             bitmap.at(column, row) = {grey, grey, grey, 255};
         }
     }
@@ -75,8 +75,12 @@ std::string makePicture(int width, int height, engine::PictureFormat format) {
     return bitmap.save(path, format) ? engine::Files::read(path).value_or("") : "";
 }
 
+int bandAt(int column, int width) {
+    return column * 4 / width;
+}
+
 int bandChannel(int channel, int column, int width) {
-    const int band = column * 4 / width * 64;
+    const int band = bandAt(column, width) * 64;
     const int channels[] = {band, 255 - band, 96};
     return channels[channel];
 }

@@ -29,6 +29,9 @@ struct JpegCoding {
     bool hasAdobeMarker = true;
 };
 
+/// Which of the four bands across a picture `width` wide a column lies in, 0 to 3.
+int bandAt(int column, int width);
+
 /// One channel of RGB (0 to 2) of the bands that `encodeJpeg` draws, in a column of a picture `width` wide.
 int bandChannel(int channel, int column, int width);
 

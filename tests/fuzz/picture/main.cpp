@@ -78,11 +78,6 @@ const PngKind kPngKinds[] = {
     {.name = "1 by 1", .width = 1, .height = 1},
 };
 
-/// The band of a column, 0 to 3.
-int bandAt(int column, int width) {
-    return column * 4 / width;
-}
-
 /// A row of samples, one a byte below 8 bits (which libpng packs) and two, high first, at 16.
 std::vector<png_byte> pngRow(const PngKind& kind, int row) {
     std::vector<png_byte> samples;
