@@ -40,8 +40,11 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+# Not mold: version 1.10 can begin a program's read-only-after-relocation range, where it starts with thread-local
+# data, on a page it never maps, and the loader then refuses to start the program. Which programs depends on
+# their sizes, so on where the checkout lies.
+find_program(LLD ld.lld)
+if(LLD)
+    add_link_options(-fuse-ld=lld)
 endif()
 add_link_options(-Wl,--as-needed)
